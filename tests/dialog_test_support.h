@@ -17,7 +17,7 @@ template <class Dialog> Dialog &OpenFromPanel(frmControl &panel, const char *but
     QTest::mouseClick(panel.control<QPushButton>(button), Qt::LeftButton);
     Dialog &dialog = platform::Instance<Dialog>();
     if (!QTest::qWaitForWindowActive(&dialog))
-        qWarning("dialog did not become active");
+        QTest::qFail("the dialog did not become active", __FILE__, __LINE__);
     return dialog;
 }
 
@@ -31,12 +31,19 @@ inline QString Equation(platform::Form &form)
     return form.control<QLabel>("lblCurEQ")->text();
 }
 
-// Clicks into a box, as the user does to start typing there.
+// Clicks into a box, as the user does to start typing there; the click
+// makes the box's window the active one.
 inline void ClickInto(QLineEdit *box)
 {
+    QWidget *window = box->window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            QTest::qFail("the box's window did not become active", __FILE__, __LINE__);
+    }
     QTest::mouseClick(box, Qt::LeftButton);
     if (QApplication::focusWidget() != box)
-        qWarning("the box did not take the focus");
+        QTest::qFail("the box did not take the focus", __FILE__, __LINE__);
 }
 
 // Replaces the text of the box the focus is in by typing: Ctrl+A, then the

@@ -85,6 +85,21 @@ QAction *ActionNamed(const QWidget &widget, const QString &text)
 }
 
 // The graph window, shown and active, with the grid, a red parabola and a line.
+bool HasTwoScreensOfDifferentRatios()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return screens.size() >= 2 && screens[0]->devicePixelRatio() != screens[1]->devicePixelRatio();
+}
+
+// Where the two-screen configuration is given (CURVISTA_TWO_SCREENS), a test
+// that finds no such screens fails; elsewhere it is left to that run.
+#define REQUIRE_TWO_SCREENS()                                                                                          \
+    if (!HasTwoScreensOfDifferentRatios()) {                                                                           \
+        if (qEnvironmentVariableIsSet("CURVISTA_TWO_SCREENS"))                                                         \
+            QFAIL("the two-screen configuration gave no two screens of different device pixel ratios");                \
+        QSKIP("needs two screens of different device pixel ratios (the test_graph_two_screens run)");                  \
+    }
+
 frmGraph &DrawnGraph()
 {
     graph_mdl::BackgroundColor = RGB(255, 255, 255);
@@ -98,7 +113,7 @@ frmGraph &DrawnGraph()
     graph.Show();
     graph.activateWindow();
     if (!QTest::qWaitForWindowActive(&graph))
-        qWarning("graph window not active");
+        QTest::qFail("the graph window did not become active", __FILE__, __LINE__);
     return graph;
 }
 
@@ -655,8 +670,7 @@ private slots:
     void movedToAScreenOfAnotherRatioTheGraphIsCrisp()
     {
         const QList<QScreen *> screens = QGuiApplication::screens();
-        if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
-            QSKIP("needs two screens of different device pixel ratios");
+        REQUIRE_TWO_SCREENS();
         frmGraph &graph = DrawnGraph();
         const auto moveTo = [&graph](const QScreen *screen) {
             graph.move(screen->geometry().topLeft() + QPoint(20, 20));
@@ -675,8 +689,7 @@ private slots:
     void picturesFollowTheirScreensRatio()
     {
         const QList<QScreen *> screens = QGuiApplication::screens();
-        if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
-            QSKIP("needs two screens of different device pixel ratios");
+        REQUIRE_TWO_SCREENS();
         frmControl &panel = StartProgram();
         const auto *icon = panel.control<QLabel>("Image1");
         const auto *eraser = panel.control<QPushButton>("Command2");
