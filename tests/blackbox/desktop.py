@@ -13,7 +13,11 @@ import time
 
 import pyatspi
 
-TIMEOUT = 20.0
+# Generous: a busy machine can take long to start a program or repaint it.
+TIMEOUT = 60.0
+# The splash's size, and the grid's colour, which only the graph shows.
+SPLASH_SIZE = (465, 182)
+GRID = (220, 220, 220)
 
 
 class Failure(AssertionError):
@@ -33,6 +37,21 @@ def wait_for(condition, what, timeout=TIMEOUT):
             return last
         time.sleep(0.05)
     raise Failure(f"timed out waiting for {what} (last seen: {last!r})")
+
+
+def settled(read, what, timeout=TIMEOUT, hold=0.5, accept=lambda value: True):
+    """What read() returns once it has stayed the same for hold seconds and is
+    accepted: a window just shown or uncovered goes on showing what was there
+    until its program paints it, which a busy machine can delay."""
+    state = {"value": None, "since": 0.0}
+
+    def check():
+        now = read()
+        if now != state["value"] or not accept(now):
+            state["value"], state["since"] = now, time.monotonic()
+            return None
+        return (now,) if time.monotonic() - state["since"] >= hold else None
+    return wait_for(check, what, timeout)[0]
 
 
 def run(*command, env=None, check=True):
@@ -121,6 +140,13 @@ class Desktop:
     def xdotool(self, *arguments):
         return run("xdotool", *arguments, env=self.env)
 
+    def size_of(self, window):
+        """(width, height) of an X window, None once it is gone."""
+        shell = dict(line.split("=", 1) for line in
+                     run("xdotool", "getwindowgeometry", "--shell", window, env=self.env, check=False).splitlines()
+                     if "=" in line)
+        return (int(shell["WIDTH"]), int(shell["HEIGHT"])) if shell else None
+
 
 class Program:
     """The program under test on a desktop."""
@@ -143,6 +169,17 @@ class Program:
                 return app
         return None
 
+    def wait_up(self, panel):
+        """Waits until the program is up as the user sees it: the panel shown,
+        the splash gone from the screen and the accessibility tree, and the
+        graph painted where the splash was; returns the graph's pixels."""
+        self.window(panel)
+        wait_for(lambda: not any(self.desktop.size_of(window) == SPLASH_SIZE for window in self.mapped_windows()),
+                 "the splash to close")
+        wait_for(lambda: len(self.windows_named("")) == 1, "the splash to leave the accessibility tree")
+        return settled(lambda: self.pixels(""), "the graph to show its grid",
+                       accept=lambda pixels: any(GRID in row for row in pixels))
+
     def stop(self):
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGTERM)
@@ -162,6 +199,15 @@ class Program:
             if window is not None and window.getState().contains(pyatspi.STATE_SHOWING):
                 found[window.name] = window
         return found
+
+    def windows_named(self, title):
+        """The program's visible top-level windows with the title."""
+        named = []
+        for index in range(self.app.childCount):
+            window = self.app.getChildAtIndex(index)
+            if window is not None and window.name == title and window.getState().contains(pyatspi.STATE_SHOWING):
+                named.append(window)
+        return named
 
     def window(self, title):
         return wait_for(lambda: self.windows().get(title), f"the window {title!r}")

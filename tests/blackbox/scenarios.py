@@ -15,7 +15,7 @@ import traceback
 import pyatspi
 from gi.repository import GLib
 
-from desktop import Desktop, Failure, Program, TIMEOUT, extents, wait_for
+from desktop import Desktop, Failure, Program, TIMEOUT, extents, settled, wait_for
 
 PANEL = "BCV"
 LINEAR = "เขียนกราฟเส้นตรง"
@@ -39,7 +39,7 @@ def expect(actual, expected, what):
 
 
 def started(program):
-    program.window(PANEL)
+    program.wait_up(PANEL)
     program.wait_active(PANEL)
     return program
 
@@ -315,15 +315,7 @@ def the_graph_offers_its_commands_when_active(program):
 
 
 def steady_curve_pixels(program):
-    """The curve pixels once two readings agree."""
-    last = [None]
-
-    def settled():
-        now = curve_pixels(program)
-        agreed = now == last[0]
-        last[0] = now
-        return now if agreed else None
-    return wait_for(settled, "the graph to settle")
+    return settled(lambda: curve_pixels(program), "the graph to settle")
 
 
 def undo_takes_back_a_curve_with_ctrl_z(program):

@@ -13,7 +13,7 @@ const { launchFresh } = require('./chromium');
 
 const [site, reference, out] = process.argv.slice(2).map((p) => path.resolve(p));
 const places = JSON.parse(fs.readFileSync(path.join(reference, 'places.json'), 'utf8'));
-const TIMEOUT = 60000;
+const TIMEOUT = 120000;
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',

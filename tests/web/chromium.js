@@ -19,6 +19,9 @@ async function launchFresh(options) {
     deviceScaleFactor: 1,
     ...options,
   });
+  // Generous: on a busy machine the page's start and each step take long.
+  context.setDefaultTimeout(120000);
+  context.setDefaultNavigationTimeout(120000);
   const close = async () => {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });

@@ -23,7 +23,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "blackbox"))
 
-from desktop import Desktop, Program, extents, run, wait_for  # noqa: E402
+from desktop import Desktop, Program, extents, run, settled, wait_for  # noqa: E402
 
 PANEL = "BCV"
 LINEAR = "เขียนกราฟเส้นตรง"
@@ -74,9 +74,15 @@ def client(program, title):
 
 
 def save_client(program, title, path, rect=None):
+    """Saves the area's picture once it has settled."""
     x, y, width, height = rect or client(program, title)
-    run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8",
-        "-strip", f"PNG24:{path}", env=program.desktop.env)
+
+    def picture():
+        run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8",
+            "-strip", f"PNG24:{path}", env=program.desktop.env)
+        with open(path, "rb") as saved:
+            return saved.read()
+    settled(picture, f"{os.path.basename(path)} to settle")
 
 
 def black_count(program):
@@ -118,9 +124,8 @@ def main(executable, out):
         started = time.monotonic()
         program = Program(desktop, executable, extra_env=env)
         try:
-            program.window(PANEL)
+            program.wait_up(PANEL)
             places["graph"] = client(program, "")
-            wait_for(lambda: BLACK in (pixel for row in program.pixels("") for pixel in row), "the grid")
             # For the start-up budget's note, not a test: the splash included.
             places["startSeconds"] = round(time.monotonic() - started, 2)
             save_client(program, "", os.path.join(out, "grid.png"))
@@ -158,8 +163,7 @@ def main(executable, out):
 
         program = Program(desktop, executable, extra_env=env)
         try:
-            program.window(PANEL)
-            wait_for(lambda: BLACK in (pixel for row in program.pixels("") for pixel in row), "the grid")
+            program.wait_up(PANEL)
             keys = []
             for value in PARABOLA:
                 keys += ["key:ctrl+a", value, "key:Tab"]

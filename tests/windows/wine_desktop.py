@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "blackbox"))
-from desktop import Desktop, Failure, run, wait_for  # noqa: E402
+from desktop import Desktop, Failure, run, settled, wait_for  # noqa: E402
 
 PANEL = "BCV"
 # Windows names a window without a title after the program.
@@ -192,7 +192,7 @@ def main(windows_program, linux_program):
     expected = {}
 
     def keep(name, picture):
-        expected[name] = picture() if callable(picture) else picture
+        expected[name] = settled(picture, f"the Linux program's {name}") if callable(picture) else picture
 
     with Desktop(window_manager=False, accessibility=False) as desktop:
         linux = Screen(desktop, [linux_program], {})
@@ -208,7 +208,7 @@ def main(windows_program, linux_program):
         problem = None
         if callable(picture):
             try:
-                wait_for(lambda: differing(picture(), want) == 0, name, timeout=30)
+                wait_for(lambda: differing(picture(), want) == 0, name)
             except Failure:
                 problem = f"{differing(picture(), want)} pixels differ from the Linux program's"
         elif picture != want:
