@@ -12,6 +12,11 @@ const path = require('path');
 const { launchFresh } = require('./chromium');
 
 const [site, reference, out] = process.argv.slice(2).map((p) => path.resolve(p));
+const browser = process.env.CURVISTA_CHROMIUM || '/usr/bin/chromium';
+if (!fs.existsSync(browser)) {
+  console.error(`Chromium is missing (${browser}): install Debian's chromium (scripts/setup.sh web).`);
+  process.exit(1);
+}
 const places = JSON.parse(fs.readFileSync(path.join(reference, 'places.json'), 'utf8'));
 const TIMEOUT = 120000;
 

@@ -179,4 +179,7 @@ def main(executable, out):
 
 
 if __name__ == "__main__":
+    if not sys.argv[1] or not os.access(sys.argv[1], os.X_OK):
+        sys.exit(f"The Linux program to compare with is missing ({sys.argv[1] or 'CURVISTA_LINUX_PROGRAM unset'}): "
+                 "build the release preset first (scripts/setup.sh test).")
     main(sys.argv[1], sys.argv[2])
