@@ -10,10 +10,12 @@
 #   scripts/setup.sh web    emscripten, Node's packager, brotli and Chromium; builds Qt for
 #                           WebAssembly from Debian's source (once: it is cached) and the web preset
 #                           with its tests and the site in build/web/ (after the test task)
+#   scripts/setup.sh packages TASK...
+#                           only installs what the tasks need, all in one go
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
-task=${1:?"which task: run or test"}
+task=${1:?"which task: run, test, windows, web or packages"}
 
 run_packages=(
   cmake ninja-build g++
@@ -49,13 +51,35 @@ web_packages=(
   imagemagick x11-utils python3 python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus dbus-daemon
 )
 
+packages_of() {
+  case "$1" in
+    run) packages+=("${run_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}") ;;
+    windows) packages+=("${windows_packages[@]}") ;;
+    web) packages+=("${web_packages[@]}") ;;
+    *) echo "unknown task: $1 (run, test, windows or web)" >&2; exit 2 ;;
+  esac
+}
+packages=()
+tasks=("$task")
+if [ "$task" = packages ]; then
+  tasks=("${@:2}")
+fi
+for one in "${tasks[@]}"; do
+  packages_of "$one"
+done
+preset=$task
 case "$task" in
-  run) packages=("${run_packages[@]}") preset=run ;;
-  test) packages=("${test_packages[@]}") preset=release ;;
-  windows) packages=("${windows_packages[@]}") preset=windows ;;
-  web) packages=("${web_packages[@]}") preset=web ;;
-  *) echo "unknown task: $task (run, test, windows or web)" >&2; exit 2 ;;
+  test) preset=release ;;
 esac
+needs_sources=false
+needs_npm=false
+for one in "${tasks[@]}"; do
+  case "$one" in
+    windows) needs_sources=true ;;
+    web) needs_sources=true needs_npm=true ;;
+  esac
+done
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -63,7 +87,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 sources_changed=false
-if [ "$task" = windows ] || [ "$task" = web ]; then
+if $needs_sources; then
   # The source entries mirror the binary ones already configured, so the
   # sources come from wherever this machine takes its packages.
   source_list=/etc/apt/sources.list.d/curvista-deb-src.sources
@@ -100,10 +124,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 # Node's packager installs the browser tests' driver; it comes with some
 # builds of Node and is Debian's npm package otherwise.
-if [ "$task" = web ] && ! command -v npm >/dev/null; then
+if $needs_npm && ! command -v npm >/dev/null; then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends npm
 fi
 
+if [ "$task" = packages ]; then
+  exit 0
+fi
 if [ "$task" = windows ]; then
   echo "Qt for Windows (built once, then taken from the cache)"
   CURVISTA_WINDOWS_QT=$(scripts/windows-qt.sh)
