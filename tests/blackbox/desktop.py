@@ -140,12 +140,15 @@ class Desktop:
     def xdotool(self, *arguments):
         return run("xdotool", *arguments, env=self.env)
 
-    def size_of(self, window):
-        """(width, height) of an X window, None once it is gone."""
-        shell = dict(line.split("=", 1) for line in
-                     run("xdotool", "getwindowgeometry", "--shell", window, env=self.env, check=False).splitlines()
-                     if "=" in line)
-        return (int(shell["WIDTH"]), int(shell["HEIGHT"])) if shell else None
+    def place_of(self, window):
+        """(x, y, width, height) of an X window on the screen, None once it is gone."""
+        info = run("xwininfo", "-id", window, env=self.env, check=False)
+        fields = dict(line.strip().split(": ", 1) for line in info.splitlines() if ": " in line)
+        try:
+            return tuple(int(fields[name]) for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                                          "Height"))
+        except (KeyError, ValueError):
+            return None
 
 
 class Program:
@@ -174,7 +177,8 @@ class Program:
         the splash gone from the screen and the accessibility tree, and the
         graph painted where the splash was; returns the graph's pixels."""
         self.window(panel)
-        wait_for(lambda: not any(self.desktop.size_of(window) == SPLASH_SIZE for window in self.mapped_windows()),
+        wait_for(lambda: not any((self.desktop.place_of(window) or ())[2:] == SPLASH_SIZE
+                                 for window in self.mapped_windows()),
                  "the splash to close")
         wait_for(lambda: len(self.windows_named("")) == 1, "the splash to leave the accessibility tree")
         return settled(lambda: self.pixels(""), "the graph to show its grid",
@@ -208,6 +212,25 @@ class Program:
             if window is not None and window.name == title and window.getState().contains(pyatspi.STATE_SHOWING):
                 named.append(window)
         return named
+
+    def on_screen(self, node):
+        """The node's extents where the screen shows it. A window the program
+        makes anew can be told its place by a busy window manager too late,
+        and until then the program reports it at another place (the top left
+        corner); its controls' places within it are right. So the window's
+        place is the X server's: that of the program's window of its size
+        nearest to where the program believes it is."""
+        window = node
+        while window.parent is not None and window.parent.getRoleName() != "application":
+            window = window.parent
+        believed_x, believed_y, width, height = extents(window)
+        x, y, node_width, node_height = extents(node)
+        places = [place for place in map(self.desktop.place_of, self.mapped_windows())
+                  if place and place[2:] == (width, height)]
+        if not places:
+            return x, y, node_width, node_height
+        real_x, real_y = min(places, key=lambda place: abs(place[0] - believed_x) + abs(place[1] - believed_y))[:2]
+        return x + real_x - believed_x, y + real_y - believed_y, node_width, node_height
 
     def window(self, title):
         return wait_for(lambda: self.windows().get(title), f"the window {title!r}")
@@ -250,7 +273,7 @@ class Program:
 
     def pixels(self, title):
         """The window's client area as rows of (r, g, b) read off the screen."""
-        x, y, width, height = extents(self.window(title).getChildAtIndex(0))
+        x, y, width, height = self.on_screen(self.window(title).getChildAtIndex(0))
         with tempfile.NamedTemporaryFile(suffix=".ppm") as image:
             run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8",
                 image.name, env=self.desktop.env)
@@ -259,7 +282,7 @@ class Program:
     # Acting as the user does.
 
     def click(self, node, button=1):
-        x, y, width, height = extents(node)
+        x, y, width, height = self.on_screen(node)
         self.desktop.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", str(button))
 
     def key(self, *keys):
