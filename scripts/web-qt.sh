@@ -16,30 +16,14 @@ patches=("$project"/packaging/web/qt-wasm-*.patch)
 target=wasm32-emscripten
 toolchain=$EMSCRIPTEN_ROOT/cmake/Modules/Platform/Emscripten.cmake
 
-# Core, Gui, Widgets, PrintSupport and Test; everything else off. Size first:
-# the download is the browser's start-up time.
+# Static, single-threaded and built for size: the download is the browser's
+# start-up time.
 options=(
   -DBUILD_SHARED_LIBS=OFF
   -DCMAKE_BUILD_TYPE=MinSizeRel
   -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
   -DQT_QMAKE_DEVICE_OPTIONS=QT_EMSCRIPTEN_ASYNCIFY=1
-  -DQT_BUILD_EXAMPLES=OFF
-  -DQT_BUILD_TESTS=OFF
   -DFEATURE_thread=OFF
-  -DFEATURE_sql=OFF
-  -DFEATURE_network=OFF
-  -DFEATURE_dbus=OFF
-  -DFEATURE_concurrent=OFF
-  -DFEATURE_xml=OFF
-  -DFEATURE_jpeg=OFF
-  -DFEATURE_gif=OFF
-  -DFEATURE_tabletevent=OFF
-  -DFEATURE_system_zlib=OFF
-  -DFEATURE_system_png=OFF
-  -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_harfbuzz=OFF
-  -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_doubleconversion=OFF
 )
 compiler=$(emcc --version | head -n1)
 # shellcheck source=qt-cross.sh

@@ -9,34 +9,17 @@ toolchain=$project/cmake/MinGW-w64-x86_64.cmake
 target=x86_64-w64-mingw32
 patches=()
 
-# The modules the program needs (Core, Gui, Widgets, PrintSupport, Test) with
-# Qt's bundled third-party libraries; everything else off. wintab is not in
-# Debian's source, OpenGL has no MinGW headers here, and PrintSupport needs
-# Direct2D's font engine.
+# Shared libraries, built for size (the zip is what users download). wintab
+# is not in Debian's source, OpenGL has no MinGW headers here, and
+# PrintSupport needs Direct2D's font engine.
 options=(
   -DBUILD_SHARED_LIBS=ON
-  -DCMAKE_BUILD_TYPE=Release
-  -DQT_BUILD_EXAMPLES=OFF
-  -DQT_BUILD_TESTS=OFF
-  -DFEATURE_sql=OFF
-  -DFEATURE_network=OFF
-  -DFEATURE_dbus=OFF
-  -DFEATURE_vulkan=OFF
-  -DFEATURE_concurrent=OFF
-  -DFEATURE_xml=OFF
-  -DFEATURE_jpeg=OFF
-  -DFEATURE_tabletevent=OFF
+  -DCMAKE_BUILD_TYPE=MinSizeRel
   -DFEATURE_opengl=OFF
   -DFEATURE_opengl_dynamic=OFF
   -DINPUT_opengl=no
   -DFEATURE_direct2d=ON
   -DFEATURE_direct2d1_1=OFF
-  -DFEATURE_system_zlib=OFF
-  -DFEATURE_system_png=OFF
-  -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_harfbuzz=OFF
-  -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_doubleconversion=OFF
 )
 compiler=$("$target-g++-posix" --version | head -n1)
 # shellcheck source=qt-cross.sh
