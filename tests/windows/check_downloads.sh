@@ -12,8 +12,11 @@ fail() { echo "FAIL: $*"; exit 1; }
 lower() { tr '[:upper:]' '[:lower:]'; }
 list_files() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
 
+# A clean state before and after: no Wine server or program left from another test.
+end_wine_server() { wineserver -k >/dev/null 2>&1 || true; wineserver -w >/dev/null 2>&1 || true; }
+end_wine_server
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'end_wine_server; rm -rf "$work"' EXIT
 
 echo "The zip holds the folder"
 (cd "$work" && python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall("unzipped")' "$zip")
@@ -64,23 +67,26 @@ wine "$installed/curvista.exe" --version | tr -d '\r' | grep -qx "Curvista 1.0" 
 if [ -n "${DISPLAY:-}" ]; then
   wine cmd /c "set QT_QPA_PLATFORM=windows&& $(winepath -w "$installed/curvista.exe")" &
   program=$!
-  for _ in $(seq 200); do
+  # Generous: a busy machine can take long to start Wine and the program.
+  deadline=$((SECONDS + 120))
+  while [ $SECONDS -lt $deadline ]; do
     xdotool search --name '^BCV$' >/dev/null 2>&1 && break
-    sleep 0.1
+    sleep 0.2
   done
   xdotool search --name '^BCV$' >/dev/null 2>&1 || fail "the installed program showed no control panel"
   kill "$program" 2>/dev/null || true
   wine taskkill /f /im curvista.exe >/dev/null 2>&1 || true
   wait "$program" 2>/dev/null || true
 fi
+# Nothing of the program left running for the uninstaller's wait below.
+end_wine_server
 
 echo "The uninstaller removes every file it installed"
-# It copies itself away and returns at once: wait for it to finish.
+# It copies itself away and returns at once: wait until the copy, the last
+# Wine process, has ended (it removes the folder before the Start-menu entry
+# and the registry entries, so waiting for the folder alone is not enough).
 wine "$installed/uninstall.exe" /S
-for _ in $(seq 300); do
-  [ -e "$installed" ] || break
-  sleep 0.1
-done
+timeout 300 wineserver -w || fail "the uninstaller did not finish"
 [ ! -e "$installed" ] || { list_files "$installed"; fail "files left in $installed"; }
 [ ! -e "$shortcut" ] || fail "the Start-menu entry is left"
 if wine reg query "$key" >/dev/null 2>&1; then fail "the registry entry is left"; fi

@@ -16,6 +16,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "blackbox"))
 from desktop import Desktop, Failure, run, settled, wait_for  # noqa: E402
+from window_log import WindowLog  # noqa: E402
+from wine_server import end_wine_server  # noqa: E402
 
 PANEL = "BCV"
 # Windows names a window without a title after the program.
@@ -40,6 +42,7 @@ class Screen:
 
     def __init__(self, desktop, command, env):
         self.desktop = desktop
+        self.log = WindowLog(desktop.env)
         self.process = subprocess.Popen(command, env=dict(desktop.env, **env), stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE, text=True)
 
@@ -65,11 +68,20 @@ class Screen:
                 raise Failure(f"the program exited with {self.process.returncode}: {self.process.stderr.read()}")
             return next((w for t in titles for w in self.windows(t)
                          if (size is None or w[3:] == size) and w[3:] not in other_than), None)
-        return wait_for(shown, f"the window {title!r}", timeout=60)
+        return wait_for(shown, f"the window {title!r}")
+
+    def splash(self):
+        """The splash, which is there for only a second: from the screen's log."""
+        def shown():
+            if self.process.poll() is not None:
+                raise Failure(f"the program exited with {self.process.returncode}: {self.process.stderr.read()}")
+            found = self.log.shown(lambda size: size == SPLASH_SIZE)
+            return found and (str(found[0]), *found[1:])
+        return wait_for(shown, "the splash")
 
     def gone(self, window):
         wait_for(lambda: window[0] not in self.xdotool("search", "--onlyvisible", "--name", ".*", check=False).split(),
-                 "the window to close", timeout=60)
+                 "the window to close")
 
     def grab(self, window, area=None):
         """The window's pixels (or an area of it; without a window, of the
@@ -131,7 +143,7 @@ def session(screen, record):
     """The user's steps. record(name, picture) keeps or checks each picture,
     which the step waits for when it checks (a drawing lands at once, but
     the screen takes its time)."""
-    splash = screen.window(UNTITLED, SPLASH_SIZE)
+    splash = screen.splash()
     record("splash place", splash[1:])
     panel = screen.window(PANEL)
     graph = screen.window(UNTITLED, GRAPH_SIZE)
@@ -217,6 +229,7 @@ def main(windows_program, linux_program):
             failures.append(f"{name}: {problem}")
         print(f"{'FAIL' if problem else 'ok  '} {name}", flush=True)
 
+    end_wine_server()
     with Desktop(window_manager=False, accessibility=False) as desktop:
         windows = Screen(desktop, ["wine", windows_program], {})
         try:
@@ -231,6 +244,7 @@ def main(windows_program, linux_program):
                 print("ok   Exit ends the program", flush=True)
         finally:
             windows.stop()
+            end_wine_server()
 
     for failure in failures:
         print("FAIL", failure)

@@ -18,6 +18,8 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "blackbox"))
 from desktop import Desktop, Failure, wait_for  # noqa: E402
+from window_log import WindowLog  # noqa: E402
+from wine_server import end_wine_server  # noqa: E402
 
 LOG_PIXELS = (120, 144, 192)
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -115,30 +117,37 @@ def at_scale(program, window_sizes, log_pixels, failures):
 
     registry("add", DESKTOP_KEY, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(log_pixels), "/f")
     # A fresh wineserver, so that every process reads the new scale.
-    subprocess.run(["wineserver", "-k"], check=False)
-    subprocess.run(["wineserver", "-w"], check=False)
+    end_wine_server()
     try:
         with Desktop(width=SCREEN[0], height=SCREEN[1], window_manager=False, accessibility=False) as desktop:
             env = desktop.env
+            log = WindowLog(env)
             process = subprocess.Popen(["wine", program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
-                def untitled(pick):
+                def running():
                     if process.poll() is not None:
                         raise Failure(f"the program exited with {process.returncode}")
+                    return True
+
+                def untitled(pick):
+                    running()
                     return next((w for w in windows(env, window_sizes) if w[5] in UNTITLED and pick(w)), None)
 
-                # Told apart by their shapes: the splash is wide and low, the graph square.
-                splash = wait_for(lambda: untitled(lambda w: w[2] > 2 * w[3]), "the splash", timeout=60)
+                # Told apart by their shapes: the splash is wide and low, the graph square. The
+                # splash is there for a second, too short to be sure to catch with window_sizes:
+                # its place and size in device pixels come from the screen's log.
+                splash = wait_for(lambda: running() and log.shown(lambda size: size[0] > 2 * size[1]), "the splash")
+                splash = splash[1:]
                 check("the splash's size", close_to(splash[2], SPLASH[0], scale) and
                       close_to(splash[3], SPLASH[1], scale), f"{splash[2:4]}, designed {SPLASH} x {scale}")
-                check("the windows' DPI", splash[4] == log_pixels, splash[4])
                 check("the splash centred", centred(splash), splash[:2])
-                graph = wait_for(lambda: untitled(lambda w: abs(w[2] - w[3]) < 4), "the graph window", timeout=60)
+                graph = wait_for(lambda: untitled(lambda w: abs(w[2] - w[3]) < 4), "the graph window")
+                check("the windows' DPI", graph[4] == log_pixels, graph[4])
                 check("the graph window's size", close_to(graph[2], GRAPH[0], scale) and
                       close_to(graph[3], GRAPH[1], scale), f"{graph[2:4]}, designed {GRAPH} x {scale}")
                 check("the graph window centred", centred(graph), graph[:2])
                 panel = wait_for(lambda: next((w for w in windows(env, window_sizes) if w[5] == PANEL), None),
-                                 "the control panel", timeout=60)
+                                 "the control panel")
                 check("the control panel's width", close_to(panel[2], PANEL_WIDTH, scale),
                       f"{panel[2]}, designed {PANEL_WIDTH} x {scale}")
                 check("the control panel's place", close_to(panel[0], PANEL_LEFT, scale) and
@@ -149,7 +158,7 @@ def at_scale(program, window_sizes, log_pixels, failures):
                 inset = round(BORDER * scale) + 1
                 pixels = wait_for(lambda: (lambda row: row if (255, 255, 255) in row and len(set(row)) > 1 else None)(
                     row_pixels(env, graph[0] + inset, graph[1] + round(GRID_ROW * scale), graph[2] - 2 * inset)),
-                    "the grid drawn", timeout=30)
+                    "the grid drawn")
                 faults, lines = crispness_faults(pixels)
                 check("the grid crisp at the device pixel ratio", not faults,
                       "; ".join(faults) or f"{lines} lines one device pixel wide in {len(pixels)} px")
@@ -158,10 +167,9 @@ def at_scale(program, window_sizes, log_pixels, failures):
                     process.kill()
                     process.wait()
     finally:
-        subprocess.run(["wineserver", "-k"], check=False)
-        subprocess.run(["wineserver", "-w"], check=False)
+        end_wine_server()
         registry("delete", DESKTOP_KEY, "/v", "LogPixels", "/f")
-        subprocess.run(["wineserver", "-w"], check=False)
+        end_wine_server()
 
 
 def main(program, window_sizes):
