@@ -13,6 +13,7 @@ cannot type Thai into Wine.)
 import os
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "blackbox"))
 from desktop import Desktop, Failure, run, settled, wait_for  # noqa: E402
@@ -43,8 +44,9 @@ class Screen:
     def __init__(self, desktop, command, env):
         self.desktop = desktop
         self.log = WindowLog(desktop.env)
+        self.errors = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen(command, env=dict(desktop.env, **env), stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, text=True)
+                                        stderr=self.errors, text=True)
 
     def xdotool(self, *arguments, check=True):
         return run("xdotool", *arguments, env=self.desktop.env, check=check)
@@ -65,7 +67,7 @@ class Screen:
 
         def shown():
             if self.process.poll() is not None:
-                raise Failure(f"the program exited with {self.process.returncode}: {self.process.stderr.read()}")
+                raise Failure(f"the program exited with {self.process.returncode}: {self.error_output()}")
             return next((w for t in titles for w in self.windows(t)
                          if (size is None or w[3:] == size) and w[3:] not in other_than), None)
         return wait_for(shown, f"the window {title!r}")
@@ -74,7 +76,7 @@ class Screen:
         """The splash, which is there for only a second: from the screen's log."""
         def shown():
             if self.process.poll() is not None:
-                raise Failure(f"the program exited with {self.process.returncode}: {self.process.stderr.read()}")
+                raise Failure(f"the program exited with {self.process.returncode}: {self.error_output()}")
             found = self.log.shown(lambda size: size == SPLASH_SIZE)
             return found and (str(found[0]), *found[1:])
         return wait_for(shown, "the splash")
@@ -107,6 +109,18 @@ class Screen:
 
     def click(self, window, point):
         self.xdotool("mousemove", "--window", window[0], str(point[0]), str(point[1]), "click", "1")
+
+    def error_output(self):
+        self.errors.seek(0)
+        return self.errors.read()[-4000:]
+
+    def explain(self):
+        """What there is to know when a wait fails: the program's error output,
+        the windows on the screen and the Wine processes."""
+        tree = run("xwininfo", "-root", "-tree", env=self.desktop.env, check=False)
+        processes = run("ps", "-eo", "pid,stat,etime,args", check=False)
+        return (f"error output:\n{self.error_output()}\nwindows on the screen:\n{tree}\nWine processes:\n" +
+                "\n".join(line for line in processes.splitlines() if "wine" in line or ".exe" in line))
 
     def stop(self):
         if self.process.poll() is None:
@@ -233,7 +247,11 @@ def main(windows_program, linux_program):
     with Desktop(window_manager=False, accessibility=False) as desktop:
         windows = Screen(desktop, ["wine", windows_program], {})
         try:
-            session(windows, check)
+            try:
+                session(windows, check)
+            except Failure:
+                print(windows.explain(), flush=True)
+                raise
             panel = windows.window(PANEL)
             windows.click(panel, (64, (166 - panel[2]) // 2))  # "Exit" on the menu bar
             status = wait_for(lambda: windows.process.poll() is not None and (windows.process.returncode,),
