@@ -26,10 +26,8 @@ shared_options=(
   -DFEATURE_dbus=OFF
   -DFEATURE_concurrent=OFF
   -DFEATURE_xml=OFF
-  # Core: no MIME database (file filters go by name pattern), no other
-  # processes' memory, no calendars but the Gregorian, no model proxies but
-  # the sorting one the file dialog uses.
-  -DFEATURE_mimetype=OFF
+  # Core: no other processes' memory, no calendars but the Gregorian, no
+  # model proxies but the sorting one the file dialog uses.
   -DFEATURE_sharedmemory=OFF
   -DFEATURE_systemsemaphore=OFF
   -DFEATURE_jalalicalendar=OFF

@@ -11,7 +11,8 @@ patches=()
 
 # Shared libraries, built for size (the zip is what users download). wintab
 # is not in Debian's source, OpenGL has no MinGW headers here, and
-# PrintSupport needs Direct2D's font engine.
+# PrintSupport needs Direct2D's font engine. No MIME database: file filters
+# go by name pattern (the browser's Qt needs it for files dropped on a page).
 options=(
   -DBUILD_SHARED_LIBS=ON
   -DCMAKE_BUILD_TYPE=MinSizeRel
@@ -20,6 +21,7 @@ options=(
   -DINPUT_opengl=no
   -DFEATURE_direct2d=ON
   -DFEATURE_direct2d1_1=OFF
+  -DFEATURE_mimetype=OFF
 )
 compiler=$("$target-g++-posix" --version | head -n1)
 # shellcheck source=qt-cross.sh
