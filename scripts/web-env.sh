@@ -3,6 +3,10 @@
 #   CURVISTA_CACHE   where the cache lives (default ~/.cache/curvista)
 CURVISTA_CACHE=${CURVISTA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/curvista}
 EMSCRIPTEN_ROOT=$(em-config EMSCRIPTEN_ROOT)
+# Debian's emscripten runs under Debian's Python: a python3 found first on the
+# PATH may be a wrapper that costs a quarter of a second on each of the
+# thousands of compiler calls a Qt build makes.
+EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
 # Debian's emscripten loads Debian's own JavaScript modules (acorn, terser).
 NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Qt expects emsdk's layout: $EMSDK/.emscripten names a folder under $EMSDK
@@ -15,4 +19,4 @@ printf '#!/bin/sh\nexec emcc "$@"\n' >"$EMSDK/emscripten/emcc"
 chmod +x "$EMSDK/emscripten/emcc"
 echo "include(\"$EMSCRIPTEN_ROOT/cmake/Modules/Platform/Emscripten.cmake\")" \
   >"$EMSDK/emscripten/cmake/Modules/Platform/Emscripten.cmake"
-export CURVISTA_CACHE EMSCRIPTEN_ROOT NODE_PATH EMSDK
+export CURVISTA_CACHE EMSDK_PYTHON EMSCRIPTEN_ROOT NODE_PATH EMSDK
