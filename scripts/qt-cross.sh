@@ -7,7 +7,8 @@
 #   compiler    the compiler's version line
 #   options     the target's own configure options (an array), added to the
 #               list below that both targets share
-#   patches     patch files for Qt's source (an array, may be empty)
+#   patches     the target's own patch files for Qt's source (an array, may be
+#               empty), applied after those both targets share
 # The cache is keyed by the Qt version, the target, the compiler, the
 # options and the patches, so a later run on the same machine reuses it.
 #   CURVISTA_CACHE   where the cache lives (default ~/.cache/curvista)
@@ -89,6 +90,8 @@ shared_options=(
   -DFEATURE_system_doubleconversion=OFF
 )
 options=("${shared_options[@]}" "${options[@]}")
+# Each patch says why it is needed.
+patches=("$project"/packaging/qt/qt-*.patch "${patches[@]}")
 
 host_qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 source_version=${host_qt_version%%+*}
