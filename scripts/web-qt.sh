@@ -25,6 +25,9 @@ options=(
   -DQT_QMAKE_DEVICE_OPTIONS=QT_EMSCRIPTEN_ASYNCIFY=1
   -DFEATURE_thread=OFF
 )
-compiler=$(emcc --version | head -n1)
+# The whole output, then its first line: a pipe into head could close before
+# the compiler has written the rest, and fail the script.
+compiler=$(emcc --version)
+compiler=${compiler%%$'\n'*}
 # shellcheck source=qt-cross.sh
 . "$project/scripts/qt-cross.sh"

@@ -23,6 +23,9 @@ options=(
   -DFEATURE_direct2d1_1=OFF
   -DFEATURE_mimetype=OFF
 )
-compiler=$("$target-g++-posix" --version | head -n1)
+# The whole output, then its first line: a pipe into head could close before
+# the compiler has written the rest, and fail the script.
+compiler=$("$target-g++-posix" --version)
+compiler=${compiler%%$'\n'*}
 # shellcheck source=qt-cross.sh
 . "$project/scripts/qt-cross.sh"
