@@ -5,7 +5,6 @@
 # screen). Both include the splash. Prints each round and the ratio of the
 # medians. Needs the web preset built (scripts/setup.sh web).
 #   scripts/bench-web-startup.sh [ROUNDS]   (default 5)
-# CURVISTA_X_DISPLAY picks the X display (otherwise a free one).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."

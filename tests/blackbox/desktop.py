@@ -13,6 +13,8 @@ import time
 
 import pyatspi
 
+from xserver import start_xvfb
+
 # Generous: a busy machine can take long to start a program or repaint it.
 TIMEOUT = 60.0
 # The splash's size, and the grid's colour, which only the graph shows.
@@ -24,6 +26,10 @@ class Failure(AssertionError):
     pass
 
 
+class Gone(Failure):
+    """What a wait depends on has ended (a program exited): waiting on cannot help."""
+
+
 def wait_for(condition, what, timeout=TIMEOUT):
     """Polls condition until it returns something true, which is returned."""
     deadline = time.monotonic() + timeout
@@ -31,6 +37,8 @@ def wait_for(condition, what, timeout=TIMEOUT):
     while time.monotonic() < deadline:
         try:
             last = condition()
+        except Gone:
+            raise
         except Exception as error:  # the accessibility tree changes under us
             last = error
         if last and not isinstance(last, Exception):
@@ -77,24 +85,12 @@ class Desktop:
         self.env["LANG"] = "C.UTF-8"
 
     def __enter__(self):
-        screen = ["-screen", "0", f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"]
-        # On a machine shared with other test runs, each run can be given its
-        # own display number.
-        number = os.environ.get("CURVISTA_XVFB_DISPLAY")
-        if number:
-            self._spawn(["Xvfb", ":" + number, *screen])
-            self.env["DISPLAY"] = ":" + number
-            wait_for(lambda: subprocess.run(["xdpyinfo"], env=self.env, capture_output=True).returncode == 0,
-                     f"Xvfb on :{number}")
-        else:
-            read_end, write_end = os.pipe()
-            self._spawn(["Xvfb", "-displayfd", str(write_end), *screen], pass_fds=(write_end,))
-            os.close(write_end)
-            with os.fdopen(read_end) as display_number:
-                number = display_number.readline().strip()
-            if not number:
-                raise Failure("Xvfb did not start")
-            self.env["DISPLAY"] = ":" + number
+        output = tempfile.TemporaryFile(mode="w+")
+        server, number = start_xvfb(["-screen", "0", f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
+                                    output)
+        server.output = output
+        self.processes.append(server)
+        self.env["DISPLAY"] = f":{number}"
         if self.window_manager:
             self._spawn(["openbox", "--sm-disable"])
             wait_for(self._window_manager_running, "openbox to manage the screen")
@@ -111,7 +107,9 @@ class Desktop:
         self._dbus("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
                    "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true")
 
-    def __exit__(self, *exc):
+    def __exit__(self, kind, *exc):
+        if kind is not None:
+            self._show_helper_output()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -121,10 +119,21 @@ class Desktop:
                     process.kill()
 
     def _spawn(self, command, **kwargs):
-        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        output = tempfile.TemporaryFile(mode="w+")
+        process = subprocess.Popen(command, env=self.env, stdout=output, stderr=subprocess.STDOUT, text=True,
                                    **kwargs)
+        process.output = output
         self.processes.append(process)
         return process
+
+    def _show_helper_output(self):
+        """What the X server, the window manager and the bus said: the cause of
+        a failure is often there."""
+        for process in self.processes:
+            process.output.seek(0)
+            said = process.output.read().strip()
+            state = "running" if process.poll() is None else f"exited with {process.returncode}"
+            print(f"--- {process.args[0]} ({state})" + (f":\n{said}" if said else ", said nothing"), flush=True)
 
     def _dbus(self, destination, path, method, *arguments):
         return run("dbus-send", "--session", "--print-reply", f"--dest={destination}", path, method, *arguments,
@@ -133,7 +142,7 @@ class Desktop:
     def _window_manager_running(self):
         for process in self.processes:
             if process.poll() is not None:
-                raise Failure(f"{process.args[0]} exited with {process.returncode}")
+                raise Gone(f"{process.args[0]} exited with {process.returncode}")
         out = run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", env=self.env, check=False)
         return "window id" in out
 
@@ -158,13 +167,19 @@ class Program:
         self.desktop = desktop
         env = dict(desktop.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.update(extra_env or {})
-        self.process = subprocess.Popen([executable, *arguments], env=env, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, text=True)
+        # A file, not a pipe: a pipe nobody reads stops a program that says much.
+        self.errors = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen([executable, *arguments], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=self.errors, text=True)
         self.app = wait_for(self._application, "the program on the accessibility bus")
+
+    def error_output(self):
+        self.errors.seek(0)
+        return self.errors.read()
 
     def _application(self):
         if self.process.poll() is not None:
-            raise Failure(f"the program exited with {self.process.returncode}: {self.process.stderr.read()}")
+            raise Gone(f"the program exited with {self.process.returncode}: {self.error_output()}")
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)

@@ -53,22 +53,6 @@ FONT_SETTINGS = """<?xml version="1.0"?>
 """
 
 
-class Screen(Desktop):
-    """The bare screen, on the X display CURVISTA_X_DISPLAY names when a
-    machine shares its display numbers out, else on any free one."""
-
-    def __enter__(self):
-        display = os.environ.get("CURVISTA_X_DISPLAY")
-        if not display:
-            return super().__enter__()
-        self._spawn(["Xvfb", display, "-screen", "0", f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"])
-        self.env["DISPLAY"] = display
-        wait_for(lambda: run("xdpyinfo", env=self.env, check=False), f"Xvfb on {display}")
-        if self.accessibility:
-            self._start_accessibility_bus()
-        return self
-
-
 def client(program, title):
     return extents(program.window(title).getChildAtIndex(0))
 
@@ -120,7 +104,7 @@ def main(executable, out):
         settings.write(FONT_SETTINGS)
     env = {"FONTCONFIG_FILE": fonts}
     places = {}
-    with Screen(window_manager=False) as desktop:
+    with Desktop(window_manager=False) as desktop:
         started = time.monotonic()
         program = Program(desktop, executable, extra_env=env)
         try:

@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "blackbox"))
-from desktop import Desktop, Failure, run, settled, wait_for  # noqa: E402
+from desktop import Desktop, Failure, Gone, run, settled, wait_for  # noqa: E402
 from window_log import WindowLog  # noqa: E402
 from wine_server import end_wine_server  # noqa: E402
 
@@ -67,7 +67,7 @@ class Screen:
 
         def shown():
             if self.process.poll() is not None:
-                raise Failure(f"the program exited with {self.process.returncode}: {self.error_output()}")
+                raise Gone(f"the program exited with {self.process.returncode}: {self.error_output()}")
             return next((w for t in titles for w in self.windows(t)
                          if (size is None or w[3:] == size) and w[3:] not in other_than), None)
         return wait_for(shown, f"the window {title!r}")
@@ -76,7 +76,7 @@ class Screen:
         """The splash, which is there for only a second: from the screen's log."""
         def shown():
             if self.process.poll() is not None:
-                raise Failure(f"the program exited with {self.process.returncode}: {self.error_output()}")
+                raise Gone(f"the program exited with {self.process.returncode}: {self.error_output()}")
             found = self.log.shown(lambda size: size == SPLASH_SIZE)
             return found and (str(found[0]), *found[1:])
         return wait_for(shown, "the splash")
