@@ -23,7 +23,7 @@ trap 'kill $(jobs -p) 2>/dev/null' EXIT
 
 linux() { ctest --preset release -R '^blackbox_'; }
 windows() {
-  xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+  /usr/bin/python3 tests/blackbox/xserver.py --screen 1280x1024x24 \
     ctest --preset windows -R '^(wine_prefix|windows_command_line|windows_downloads|windows_desktop|windows_high_dpi)$'
 }
 web() {

@@ -51,7 +51,7 @@ linux_tests() {
 # Wine needs a display for the windows platform's tests.
 windows_tests() {
   scripts/setup.sh windows &&
-    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" ctest --preset windows
+    /usr/bin/python3 tests/blackbox/xserver.py --screen 1280x1024x24 ctest --preset windows
 }
 # The unit tests without windows under Node, then the site in headless
 # Chromium against the Linux program's windows.

@@ -6,28 +6,33 @@ set -euo pipefail
 program=$1
 
 if [ -z "${CURVISTA_IN_XVFB:-}" ]; then
-  exec env CURVISTA_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  exec env CURVISTA_IN_XVFB=1 /usr/bin/python3 "$(dirname "$0")/blackbox/xserver.py" --screen 1024x768x24 "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 
 "$program" &
 pid=$!
-sleep 0.5
-xdotool search --name --sync '^$' >/dev/null # the splash has no caption
-sleep 1.5
-xdotool search --name '^BCV$' >/dev/null || { echo "FAIL: no control panel"; kill $pid; exit 1; }
-# The menu item "Exit" at its place on the panel's menu bar (no window manager here).
-xdotool mousemove 75 153 click 1
-status=0
-for _ in $(seq 50); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $pid 2>/dev/null; then
-  echo "FAIL: still running after Exit"
-  kill $pid
+fail() {
+  echo "FAIL: $1"
+  kill $pid 2>/dev/null || true
   exit 1
-fi
+}
+# Each wait is generous: a busy machine can take long to show a window.
+# The splash and the graph window have no caption.
+timeout 60 xdotool search --sync --onlyvisible --name '^$' >/dev/null || fail "no window without a caption"
+timeout 60 xdotool search --sync --onlyvisible --name '^BCV$' >/dev/null || fail "no control panel"
+# The menu item "Exit" at its place on the panel's menu bar (no window
+# manager here), clicked again until the program ends, since a panel just
+# shown may not take clicks yet.
+for _ in $(seq 60); do
+  xdotool mousemove 75 153 click 1
+  for _ in $(seq 10); do
+    kill -0 $pid 2>/dev/null || break 2
+    sleep 0.1
+  done
+done
+kill -0 $pid 2>/dev/null && fail "still running a minute after Exit"
+status=0
 wait $pid || status=$?
 [ "$status" -eq 0 ] || { echo "FAIL: exit code $status"; exit 1; }
 echo "Exit ended the program with code 0"

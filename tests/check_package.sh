@@ -49,7 +49,7 @@ QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/curvista" >/dev/null 2>&1 || 
 # desktop can match them to the entry.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")
 [ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
-xvfb-run -a -s "-screen 0 1024x768x24" env -u QT_QPA_PLATFORM timeout 20 sh -c '
+/usr/bin/python3 "$(dirname "$0")/blackbox/xserver.py" --screen 1024x768x24 env -u QT_QPA_PLATFORM timeout 60 sh -c '
   "$1" & pid=$!
   window=$(xdotool search --sync --class "^$2\$" | head -n 1)
   xprop -id "$window" WM_CLASS | grep -q ", \"$2\"\$"
