@@ -3,7 +3,8 @@
 # 20) while two busy loops keep both cores loaded: the Linux desktop, Windows
 # under Wine and the browser in Chromium, each platform's runs in a row and
 # the three platforms side by side (more load still). Each run's output goes
-# to build/loaded/PLATFORM-RUN.log; the summary counts the failures.
+# to build/loaded/PLATFORM-RUN.log; the summary counts the failures. Runs of
+# different platforms may go on at the same time.
 #   scripts/loaded-blackbox.sh [RUNS [PLATFORM...]]   (linux, windows, web; default all)
 # Needs the release, windows and web builds that scripts/test.sh leaves.
 set -uo pipefail
@@ -13,8 +14,10 @@ runs=${1:-20}
 platforms=("${@:2}")
 [ ${#platforms[@]} -gt 0 ] || platforms=(linux windows web)
 logs=build/loaded
-rm -rf "$logs"
 mkdir -p "$logs"
+for platform in "${platforms[@]}"; do
+  rm -f "$logs/$platform"-*.log
+done
 
 busy() { while :; do :; done; }
 busy &
