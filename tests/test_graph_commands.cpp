@@ -625,18 +625,18 @@ private slots:
     {
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("top left") << QPoint(0, 0) << QStringLiteral("x = -35.00, y = 35.00");
+        QTest::newRow("top left") << QPoint(0, 0) << QStringLiteral("x = -35, y = 35");
         QTest::newRow("near the origin") << QPoint(233, 233) << QStringLiteral("x = -0.05, y = 0.05");
-        QTest::newRow("exactly zero") << QPoint(140, 100) << QStringLiteral("x = -14.00, y = 20.00");
-        QTest::newRow("bottom right") << QPoint(464, 464) << QStringLiteral("x = 34.60, y = -34.60");
+        QTest::newRow("exactly zero") << QPoint(140, 100) << QStringLiteral("x = -14, y = 20");
+        QTest::newRow("bottom right") << QPoint(464, 464) << QStringLiteral("x = 34.6, y = -34.6");
         // Near a curve, which one it is; near one of its key points, that point.
         QTest::newRow("the parabola's vertex")
-            << QPoint(233, 366) << QStringLiteral("x = -0.05, y = -19.90\ny  =  0.1x²  +  0x  +  -20\nจุดยอด (0, -20)");
+            << QPoint(233, 366) << QStringLiteral("x = -0.05, y = -19.9\ny  =  0.1x²  +  0x  +  -20\nจุดยอด (0, -20)");
         QTest::newRow("where the line crosses the parabola")
             << QPoint(146, 253)
-            << QStringLiteral("x = -13.10, y = -2.95\ny  =  0.1x²  +  0x  +  -20\nจุดตัด (-13.03, -3.03)");
+            << QStringLiteral("x = -13.1, y = -2.95\ny  =  0.1x²  +  0x  +  -20\nจุดตัด (-13.03, -3.03)");
         QTest::newRow("on the line, no key point near")
-            << QPoint(300, 100) << QStringLiteral("x = 10.00, y = 20.00\ny  =  1x  +  10");
+            << QPoint(300, 100) << QStringLiteral("x = 10, y = 20\ny  =  1x  +  10");
     }
     void hoverShowsTheWorldCoordinates()
     {

@@ -338,7 +338,7 @@ and --help it takes the options every Qt program takes, such as
     </message>
     <message>
         <source>x = %1, y = %2</source>
-        <extracomment>The tooltip on the graph: the equation&apos;s x and y under the pointer, each with two decimals.</extracomment>
+        <extracomment>The tooltip on the graph: the equation&apos;s x and y under the pointer, each to at most two decimals.</extracomment>
         <translation>x = %1, y = %2</translation>
     </message>
     <message>

@@ -45,12 +45,6 @@ public:
     }
 };
 
-// Up to two decimals, rounded half away from zero.
-QString UpToTwoDecimals(double value)
-{
-    return platform::FixedText(std::round(value * 100.0) / 100.0, 2);
-}
-
 bool InsideGrid(QPointF point)
 {
     return std::abs(point.x()) <= GridEnd && std::abs(point.y()) <= GridEnd;
@@ -126,10 +120,15 @@ std::vector<KeyPoint> KeyPointsOf(const DrawingRecord &record)
     return points;
 }
 
+QString CoordinateText(double value)
+{
+    return platform::FixedText(std::round(value * 100.0) / 100.0, 2);
+}
+
 QString KeyPointText(const KeyPoint &point)
 {
-    return KeyPoints::Name(point.kind) + QStringLiteral(" (") + UpToTwoDecimals(point.at.x()) + QStringLiteral(", ") +
-           UpToTwoDecimals(point.at.y()) + QLatin1Char(')');
+    return KeyPoints::Name(point.kind) + QStringLiteral(" (") + CoordinateText(point.at.x()) + QStringLiteral(", ") +
+           CoordinateText(point.at.y()) + QLatin1Char(')');
 }
 
 QPointF LogicalPoint(QPointF world)

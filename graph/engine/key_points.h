@@ -45,8 +45,12 @@ std::vector<KeyPoint> Intersections(const Polynomial &one, const Polynomial &oth
 // intersections included.
 std::vector<KeyPoint> KeyPointsOf(const DrawingRecord &record);
 
-// Its name and coordinates, to at most two decimals: "จุดยอด (0, -4)".
+// Its name and coordinates: "จุดยอด (0, -4)".
 QString KeyPointText(const KeyPoint &point);
+
+// A coordinate as every text about the graph shows it: to at most two
+// decimals, rounded half away from zero ("1.5", "-0.05", "20").
+QString CoordinateText(double value);
 
 // Where a world point lies on the graph, in logical pixels.
 QPointF LogicalPoint(QPointF world);

@@ -118,12 +118,6 @@ QString CurveEquation(const graph::Polynomial &curve)
         {{single(curve.a), QStringLiteral("x²")}, {single(curve.b), QStringLiteral("x")}, {single(curve.c), {}}});
 }
 
-// Two decimals, without the "-0.00" of a value just below zero.
-QString TwoDecimals(double value)
-{
-    return QString::number(std::round(value * 100.0) / 100.0 + 0.0, 'f', 2);
-}
-
 } // namespace
 
 QSize frmGraph::ClientSize()
@@ -325,10 +319,10 @@ bool frmGraph::event(QEvent *event)
 void frmGraph::showWorldPosition(const QHelpEvent &event)
 {
     const QPointF canvas = QPointF(client()->mapFrom(this, event.pos())) * TwipsPerPixel;
-    //: The tooltip on the graph: the equation's x and y under the pointer, each with two decimals.
+    //: The tooltip on the graph: the equation's x and y under the pointer, each to at most two decimals.
     const QString position = tr("x = %1, y = %2");
     const QPointF world(graph::WorldX(canvas.x()), graph::WorldY(canvas.y()));
-    QString text = position.arg(TwoDecimals(world.x()), TwoDecimals(world.y()));
+    QString text = position.arg(graph::CoordinateText(world.x()), graph::CoordinateText(world.y()));
     const QString about = aboutCurveAt(world);
     if (!about.isEmpty())
         text += QLatin1Char('\n') + about;
