@@ -6,14 +6,13 @@ Everything waits for a condition with a time-out; nothing assumes a timing.
 """
 
 import os
-import signal
 import subprocess
 import tempfile
 import time
 
 import pyatspi
 
-from xserver import start_xvfb
+from xserver import start_xvfb, stop
 
 # Generous: a busy machine can take long to start a program or repaint it.
 TIMEOUT = 60.0
@@ -111,12 +110,7 @@ class Desktop:
         if kind is not None:
             self._show_helper_output()
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            stop(process)
 
     def _spawn(self, command, **kwargs):
         output = tempfile.TemporaryFile(mode="w+")
@@ -200,13 +194,7 @@ class Program:
                        accept=lambda pixels: any(GRID in row for row in pixels))
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop(self.process)
 
     # Reading what the user sees.
 

@@ -34,6 +34,7 @@ def start_xvfb(arguments, output=None):
 
 
 def stop(process):
+    """Ends a process, killed if it has not ended 10 s after being asked."""
     if process.poll() is None:
         process.terminate()
         try:
