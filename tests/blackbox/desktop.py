@@ -29,6 +29,22 @@ class Gone(Failure):
     """What a wait depends on has ended (a program exited): waiting on cannot help."""
 
 
+def start_logged(command, env, **kwargs):
+    """Starts a process whose output goes to a file, read by output_of: a pipe
+    nobody reads stops a process that says much."""
+    output = tempfile.TemporaryFile(mode="w+")
+    process = subprocess.Popen(command, env=env, stdout=output, stderr=subprocess.STDOUT, text=True, **kwargs)
+    process.output = output
+    return process
+
+
+def output_of(process):
+    """All that a process started by start_logged (or an Xvfb given a file)
+    has said so far."""
+    process.output.seek(0)
+    return process.output.read()
+
+
 def wait_for(condition, what, timeout=TIMEOUT):
     """Polls condition until it returns something true, which is returned."""
     deadline = time.monotonic() + timeout
@@ -113,10 +129,7 @@ class Desktop:
             stop(process)
 
     def _spawn(self, command, **kwargs):
-        output = tempfile.TemporaryFile(mode="w+")
-        process = subprocess.Popen(command, env=self.env, stdout=output, stderr=subprocess.STDOUT, text=True,
-                                   **kwargs)
-        process.output = output
+        process = start_logged(command, self.env, **kwargs)
         self.processes.append(process)
         return process
 
@@ -124,8 +137,7 @@ class Desktop:
         """What the X server, the window manager and the bus said: the cause of
         a failure is often there."""
         for process in self.processes:
-            process.output.seek(0)
-            said = process.output.read().strip()
+            said = output_of(process).strip()
             state = "running" if process.poll() is None else f"exited with {process.returncode}"
             print(f"--- {process.args[0]} ({state})" + (f":\n{said}" if said else ", said nothing"), flush=True)
 
@@ -161,19 +173,12 @@ class Program:
         self.desktop = desktop
         env = dict(desktop.env, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.update(extra_env or {})
-        # A file, not a pipe: a pipe nobody reads stops a program that says much.
-        self.errors = tempfile.TemporaryFile(mode="w+")
-        self.process = subprocess.Popen([executable, *arguments], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=self.errors, text=True)
+        self.process = start_logged([executable, *arguments], env)
         self.app = wait_for(self._application, "the program on the accessibility bus")
-
-    def error_output(self):
-        self.errors.seek(0)
-        return self.errors.read()
 
     def _application(self):
         if self.process.poll() is not None:
-            raise Gone(f"the program exited with {self.process.returncode}: {self.error_output()}")
+            raise Gone(f"the program exited with {self.process.returncode}: {output_of(self.process)}")
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)

@@ -13,10 +13,9 @@ cannot type Thai into Wine.)
 import os
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "blackbox"))
-from desktop import Desktop, Failure, Gone, run, settled, wait_for  # noqa: E402
+from desktop import Desktop, Failure, Gone, output_of, run, settled, start_logged, wait_for  # noqa: E402
 from window_log import WindowLog  # noqa: E402
 from wine_server import end_wine_server  # noqa: E402
 
@@ -44,9 +43,7 @@ class Screen:
     def __init__(self, desktop, command, env):
         self.desktop = desktop
         self.log = WindowLog(desktop.env)
-        self.errors = tempfile.TemporaryFile(mode="w+")
-        self.process = subprocess.Popen(command, env=dict(desktop.env, **env), stdout=subprocess.DEVNULL,
-                                        stderr=self.errors, text=True)
+        self.process = start_logged(command, dict(desktop.env, **env))
 
     def xdotool(self, *arguments, check=True):
         return run("xdotool", *arguments, env=self.desktop.env, check=check)
@@ -111,8 +108,7 @@ class Screen:
         self.xdotool("mousemove", "--window", window[0], str(point[0]), str(point[1]), "click", "1")
 
     def error_output(self):
-        self.errors.seek(0)
-        return self.errors.read()[-4000:]
+        return output_of(self.process)[-4000:]
 
     def explain(self):
         """What there is to know when a wait fails: the program's error output,
