@@ -30,6 +30,7 @@ namespace {
 struct Registry
 {
     std::map<std::type_index, Form *> forms;
+    std::map<std::type_index, detail::FormMaker> makers;
     bool ended = false;
 #ifdef Q_OS_WASM
     QPointer<Form> broughtForward;
@@ -362,6 +363,23 @@ void AddForm(std::type_index type, Form *form)
     TheRegistry().forms[type] = form;
 }
 
+const FormMaker *FindMaker(std::type_index type)
+{
+    const auto &makers = TheRegistry().makers;
+    const auto found = makers.find(type);
+    return found == makers.end() ? nullptr : &found->second;
+}
+
+void AddMaker(std::type_index type, FormMaker maker)
+{
+    TheRegistry().makers[type] = std::move(maker);
+}
+
+void FailNoMaker(std::type_index type)
+{
+    qFatal("No maker was set for the window %s", type.name());
+}
+
 } // namespace detail
 
 void LoadForm(Form &form)
@@ -412,6 +430,7 @@ void ResetForms()
     for (const auto &[type, form] : forms)
         delete form;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    registry.makers.clear();
     registry.ended = false;
 }
 

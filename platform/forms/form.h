@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 #include <typeindex>
 #include <typeinfo>
@@ -169,18 +170,36 @@ template <class Handler> void Form::runEvent(Handler &&handler)
 }
 
 namespace detail {
+using FormMaker = std::function<Form *()>;
 Form *FindForm(std::type_index type);
 void AddForm(std::type_index type, Form *form);
+const FormMaker *FindMaker(std::type_index type);
+void AddMaker(std::type_index type, FormMaker maker);
+[[noreturn]] void FailNoMaker(std::type_index type);
 } // namespace detail
 
 void LoadForm(Form &form);
+
+// How each later reference makes the window: for a window built with what
+// only the program's start holds (its document). Others are made with their
+// default constructor.
+template <class F> void SetFormMaker(std::function<F *()> maker)
+{
+    detail::AddMaker(typeid(F), [maker = std::move(maker)]() -> Form * { return maker(); });
+}
 
 // The window's single instance; the first reference loads it (Form_Load runs).
 template <class F> F &Instance()
 {
     if (Form *form = detail::FindForm(typeid(F)))
         return static_cast<F &>(*form);
-    auto *form = new F();
+    F *form = nullptr;
+    if (const detail::FormMaker *maker = detail::FindMaker(typeid(F)))
+        form = static_cast<F *>((*maker)());
+    else if constexpr (std::is_default_constructible_v<F>)
+        form = new F();
+    else
+        detail::FailNoMaker(typeid(F));
     detail::AddForm(typeid(F), form);
     LoadForm(*form);
     return *form;
@@ -205,8 +224,8 @@ template <class F> void Unload()
 // Ends the program at once: every window goes, and no further handler runs.
 void End();
 
-// Destroys every window without running handlers and forgets End; the state
-// of a fresh process, for the end of main and for tests.
+// Destroys every window without running handlers, forgets End and the
+// makers; the state of a fresh process, for the end of main and for tests.
 void ResetForms();
 
 } // namespace platform
