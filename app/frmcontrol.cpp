@@ -4,8 +4,8 @@
 #include "dialogs/frmlinear.h"
 #include "dialogs/frmopt.h"
 #include "dialogs/frmpara.h"
+#include "graph/engine/graph_mdl_routines.h"
 #include "graph/window/frmgraph.h"
-#include "graph/window/graph_mdl_routines.h"
 #include "platform/forms/system_colors.h"
 
 #include <QAction>
@@ -50,9 +50,10 @@ FormDesign Design()
 
 } // namespace
 
-frmControl::frmControl()
-    : Form(Design()), cmdLinear(bind<QPushButton>("cmdLinear")), cmdParabola(bind<QPushButton>("cmdParabola")),
-      Command2(bind<QPushButton>("Command2")), mnuOpt(bindMenuItem("mnuOpt")), mnuExt(bindMenuItem("mnuExt"))
+frmControl::frmControl(graph::GraphDocument &document)
+    : Form(Design()), m_document(document), cmdLinear(bind<QPushButton>("cmdLinear")),
+      cmdParabola(bind<QPushButton>("cmdParabola")), Command2(bind<QPushButton>("Command2")),
+      mnuOpt(bindMenuItem("mnuOpt")), mnuExt(bindMenuItem("mnuExt"))
 {
     handle(cmdLinear, &QPushButton::clicked, &frmControl::cmdLinear_Click);
     handle(cmdParabola, &QPushButton::clicked, &frmControl::cmdParabola_Click);
@@ -63,7 +64,7 @@ frmControl::frmControl()
 
 void frmControl::Form_Load()
 {
-    graph_mdl::DrawGrid();
+    graph_mdl::DrawGrid(m_document);
 }
 
 void frmControl::Form_Resize()
@@ -90,7 +91,7 @@ void frmControl::Command2_Click()
 {
     Unload<frmGraph>();
     Instance<frmGraph>().Show();
-    graph_mdl::DrawGrid();
+    graph_mdl::DrawGrid(m_document);
     SetFocus();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/engine/graph_document.h"
 #include "platform/forms/form.h"
 
 class QAction;
@@ -12,7 +13,7 @@ class frmControl : public platform::Form
     Q_OBJECT
 
 public:
-    frmControl();
+    explicit frmControl(graph::GraphDocument &document);
 
 protected:
     void Form_Load() override;
@@ -20,6 +21,7 @@ protected:
     void Form_Unload() override;
 
 private:
+    graph::GraphDocument &m_document;
     QPushButton *const cmdLinear;
     QPushButton *const cmdParabola;
     QPushButton *const Command2;

@@ -4,13 +4,13 @@
 
 namespace graph_mdl {
 
-void Main()
+void Main(GraphDocument &document)
 {
     using platform::RGB;
-    AxisColor = RGB(100, 100, 100);
-    GridColor = RGB(220, 220, 220);
-    PlotColor = RGB(0, 0, 0);
-    BackgroundColor = RGB(255, 255, 255);
+    document.setColors({.background = RGB(255, 255, 255),
+                        .grid = RGB(220, 220, 220),
+                        .axis = RGB(100, 100, 100),
+                        .plot = RGB(0, 0, 0)});
     platform::Instance<frmMain>().Show();
 }
 

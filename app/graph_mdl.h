@@ -1,11 +1,10 @@
 #pragma once
 
-#include "graph/window/graph_mdl_routines.h"
-#include "settings/settings.h"
+#include "graph/engine/graph_mdl_routines.h"
 
 namespace graph_mdl {
 
 // The program's start: default colors, then the splash window.
-void Main();
+void Main(GraphDocument &document);
 
 } // namespace graph_mdl

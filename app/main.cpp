@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/frmmain.h"
 #include "app/graph_mdl.h"
+#include "app/program.h"
 #include "app/translations.h"
 #include "app/version.h"
 #include "platform/core/bundled_fonts.h"
@@ -54,19 +55,19 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     platform::SetErrorSink(platform::ShowErrorMessage);
 
-    graph_mdl::Main();
+    Program program;
+    graph_mdl::Main(program.document());
     // The page keeps the site for offline use only once the program is up, so
     // that the first visit does not download the program twice as it starts.
     QObject::connect(&platform::Instance<frmMain>(), &platform::Form::unloaded,
                      [] { platform::TellPage("curvistaStarted"); });
     if (const auto lesson = LessonToOpen(arguments)) {
         // On the first graph: the splash's tick shows it, then unloads the splash.
-        QObject::connect(&platform::Instance<frmMain>(), &platform::Form::unloaded, [path = *lesson] {
-            platform::RunHandler([&path] { graph_mdl::OpenLesson(QString::fromLocal8Bit(path)); });
-        });
+        QObject::connect(&platform::Instance<frmMain>(), &platform::Form::unloaded,
+                         [&document = program.document(), path = *lesson] {
+                             platform::RunHandler(
+                                 [&] { graph_mdl::OpenLesson(document, QString::fromLocal8Bit(path)); });
+                         });
     }
-    const int exitCode = QApplication::exec();
-    platform::ResetForms();
-    graph_mdl::ResetGraph();
-    return exitCode;
+    return QApplication::exec();
 }

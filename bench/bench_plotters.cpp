@@ -39,7 +39,8 @@ graph::GraphSurface MakeSurface()
 
 void BM_PlotParabola(benchmark::State &state)
 {
-    graph::GraphModel graph(ClientSize, platform::RGB(255, 255, 255));
+    QUndoStack history;
+    graph::GraphModel graph(ClientSize, platform::RGB(255, 255, 255), history);
     for (auto _ : state) {
         graph.plotParabola(A, B, C);
         benchmark::ClobberMemory();
@@ -107,7 +108,8 @@ void BM_DrawGrid(benchmark::State &state)
 
 void BM_PlotLinear(benchmark::State &state)
 {
-    graph::GraphModel graph(ClientSize, platform::RGB(255, 255, 255));
+    QUndoStack history;
+    graph::GraphModel graph(ClientSize, platform::RGB(255, 255, 255), history);
     for (auto _ : state) {
         graph.plotLinear(1.0f, 10.0f);
         benchmark::ClobberMemory();
@@ -126,7 +128,8 @@ graph::RecordedParabola HundredthParabola(int i)
 
 void BM_HundredParabolas(benchmark::State &state)
 {
-    graph::GraphModel graph(ClientSize, platform::RGB(255, 255, 255));
+    QUndoStack history;
+    graph::GraphModel graph(ClientSize, platform::RGB(255, 255, 255), history);
     graph.setDevicePixelRatio(HighRatio);
     for (auto _ : state) {
         for (int i = 0; i < Curves; ++i) {
@@ -140,7 +143,8 @@ void BM_HundredParabolas(benchmark::State &state)
 // A fresh surface at ratio 2 with the record of the same hundred drawn again.
 void BM_ReplayHundredCurves(benchmark::State &state)
 {
-    graph::GraphModel drawing(ClientSize, platform::RGB(255, 255, 255));
+    QUndoStack history;
+    graph::GraphModel drawing(ClientSize, platform::RGB(255, 255, 255), history);
     for (int i = 0; i < Curves; ++i) {
         const graph::RecordedParabola p = HundredthParabola(i);
         drawing.plotParabola(p.a, p.b, p.c);
@@ -153,7 +157,8 @@ void BM_ReplayHundredCurves(benchmark::State &state)
 
 void BM_SavePngAt4x(benchmark::State &state)
 {
-    graph::GraphModel drawing(ClientSize, platform::RGB(255, 255, 255));
+    QUndoStack history;
+    graph::GraphModel drawing(ClientSize, platform::RGB(255, 255, 255), history);
     drawing.drawGrid({platform::RGB(255, 255, 255), platform::RGB(220, 220, 220), platform::RGB(100, 100, 100),
                       platform::RGB(0, 0, 0)});
     for (int i = 0; i < 5; ++i) {
@@ -163,7 +168,7 @@ void BM_SavePngAt4x(benchmark::State &state)
     const QTemporaryDir dir;
     const graph::SaveTarget target{dir.filePath(QStringLiteral("graph.png")), graph::ImageFormat::Png, 4};
     for (auto _ : state)
-        graph::SaveGraph(drawing, target);
+        graph::SaveGraph(drawing, {}, target);
 }
 
 // Draws the grid with y = x^2, or with the hundred parabolas, for the file savers.
@@ -183,12 +188,13 @@ std::map<std::string, qint64> savedBytes;
 // notes the file's size.
 void SaveRepeatedly(benchmark::State &state, graph::ImageFormat format, const char *name)
 {
-    graph::GraphModel drawing(ClientSize, platform::RGB(255, 255, 255));
+    QUndoStack history;
+    graph::GraphModel drawing(ClientSize, platform::RGB(255, 255, 255), history);
     DrawSaved(drawing, static_cast<int>(state.range(0)));
     const QTemporaryDir dir;
     const graph::SaveTarget target{dir.filePath(QString::fromLatin1(name)), format, 1};
     for (auto _ : state)
-        graph::SaveGraph(drawing, target);
+        graph::SaveGraph(drawing, {}, target);
     savedBytes[std::string(name) + "/" + std::to_string(state.range(0))] = QFileInfo(target.path).size();
 }
 
@@ -239,7 +245,8 @@ void BM_OpenLesson(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("lesson.curvista"));
     graph::SaveLesson(LessonOfCurves(static_cast<int>(state.range(0))), path);
     for (auto _ : state) {
-        graph::GraphModel graph(ClientSize, platform::RGB(255, 255, 255));
+        QUndoStack history;
+        graph::GraphModel graph(ClientSize, platform::RGB(255, 255, 255), history);
         DrawLessonCurves(graph, graph::OpenLesson(path));
     }
 }
@@ -249,7 +256,8 @@ void BM_DrawLessonCurves(benchmark::State &state)
 {
     const graph::Lesson lesson = LessonOfCurves(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        graph::GraphModel graph(ClientSize, platform::RGB(255, 255, 255));
+        QUndoStack history;
+        graph::GraphModel graph(ClientSize, platform::RGB(255, 255, 255), history);
         DrawLessonCurves(graph, lesson);
     }
 }
@@ -258,7 +266,8 @@ void BM_DrawLessonCurves(benchmark::State &state)
 std::size_t HistoryBytes()
 {
     const auto inUse = [] { return mallinfo2().uordblks; };
-    graph::GraphModel graph(ClientSize, platform::RGB(255, 255, 255));
+    QUndoStack history;
+    graph::GraphModel graph(ClientSize, platform::RGB(255, 255, 255), history);
     graph.drawGrid(LessonOfCurves(0).colors);
     const std::size_t before = inUse();
     for (int i = 0; i < 1000; ++i)

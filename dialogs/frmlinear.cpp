@@ -1,8 +1,7 @@
 #include "frmlinear.h"
 
 #include "graph/engine/equation_text.h"
-#include "graph/window/graph_mdl_routines.h"
-#include "settings/settings.h"
+#include "graph/engine/graph_mdl_routines.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -53,9 +52,9 @@ FormDesign Design()
 
 } // namespace
 
-frmLinear::frmLinear()
-    : Form(Design()), lblCurEQ(bind<QLabel>("lblCurEQ")), txtM(bind<QLineEdit>("txtM")), txtc(bind<QLineEdit>("txtc")),
-      cmdOK(bind<QPushButton>("cmdOK")), cmdExit(bind<QPushButton>("cmdExit"))
+frmLinear::frmLinear(graph::GraphDocument &document)
+    : Form(Design()), m_document(document), lblCurEQ(bind<QLabel>("lblCurEQ")), txtM(bind<QLineEdit>("txtM")),
+      txtc(bind<QLineEdit>("txtc")), cmdOK(bind<QPushButton>("cmdOK")), cmdExit(bind<QPushButton>("cmdExit"))
 {
     handle(txtc, &QLineEdit::textChanged, &frmLinear::txtc_Change);
     handleLostFocus(txtM, &frmLinear::txtM_LostFocus);
@@ -65,46 +64,45 @@ frmLinear::frmLinear()
 
 void frmLinear::Form_Load()
 {
-    graph_mdl::LinearSlope = 1;
-    graph_mdl::LinearIntercept = 10;
+    LinearSlope = 1;
+    LinearIntercept = 10;
     SketchLine();
 }
 
 void frmLinear::Form_Unload()
 {
-    graph_mdl::Graph().setTypedCurve(this, std::nullopt);
+    m_document.overlays().setTypedCurve(this, std::nullopt);
 }
 
 void frmLinear::txtc_Change()
 {
-    graph_mdl::LinearIntercept = static_cast<Single>(Val(txtc->text()));
+    LinearIntercept = static_cast<Single>(Val(txtc->text()));
     RewriteEquation();
 }
 
 void frmLinear::txtM_LostFocus()
 {
-    graph_mdl::LinearSlope = static_cast<Single>(Val(txtM->text()));
+    LinearSlope = static_cast<Single>(Val(txtM->text()));
     RewriteEquation();
 }
 
 void frmLinear::RewriteEquation()
 {
-    lblCurEQ->setText(graph::EquationText(
-        {{SingleToText(graph_mdl::LinearSlope), QStringLiteral("x")}, {SingleToText(graph_mdl::LinearIntercept), {}}}));
+    lblCurEQ->setText(
+        graph::EquationText({{SingleToText(LinearSlope), QStringLiteral("x")}, {SingleToText(LinearIntercept), {}}}));
     SketchLine();
 }
 
 void frmLinear::SketchLine()
 {
-    graph_mdl::Graph().setTypedCurve(this,
-                                     graph::Polynomial{.b = graph_mdl::LinearSlope, .c = graph_mdl::LinearIntercept});
+    m_document.overlays().setTypedCurve(this, graph::Polynomial{.b = LinearSlope, .c = LinearIntercept});
 }
 
 void frmLinear::cmdOK_Click()
 {
-    graph_mdl::PlotLinear(graph_mdl::LinearSlope, graph_mdl::LinearIntercept);
+    graph_mdl::PlotLinear(m_document, LinearSlope, LinearIntercept);
     // The line drawn takes the sketch's place.
-    graph_mdl::Graph().setTypedCurve(this, std::nullopt);
+    m_document.overlays().setTypedCurve(this, std::nullopt);
 }
 
 void frmLinear::cmdExit_Click()

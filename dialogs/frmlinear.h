@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/engine/graph_document.h"
 #include "platform/forms/form.h"
 
 class QLabel;
@@ -7,19 +8,26 @@ class QLineEdit;
 class QPushButton;
 
 // The linear equation dialog: m is stored when its box loses the focus, c on
-// every change, and the draw button plots the stored pair.
+// every change, and the draw button plots the stored pair on the document.
 class frmLinear : public platform::Form
 {
     Q_OBJECT
 
 public:
-    frmLinear();
+    explicit frmLinear(graph::GraphDocument &document);
+
+    // The pair the draw button plots.
+    [[nodiscard]] platform::Single linearSlope() const { return LinearSlope; }
+    [[nodiscard]] platform::Single linearIntercept() const { return LinearIntercept; }
 
 protected:
     void Form_Load() override;
     void Form_Unload() override;
 
 private:
+    graph::GraphDocument &m_document;
+    platform::Single LinearSlope = 0;
+    platform::Single LinearIntercept = 0;
     QLabel *const lblCurEQ;
     QLineEdit *const txtM;
     QLineEdit *const txtc;

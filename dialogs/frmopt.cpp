@@ -2,7 +2,6 @@
 
 #include "platform/forms/color_box.h"
 #include "platform/forms/system_colors.h"
-#include "settings/settings.h"
 
 #include <QPushButton>
 
@@ -60,15 +59,15 @@ FormDesign Design()
     };
 }
 
-// The setting each color box edits, by index.
-Color *const Settings[] = {&graph_mdl::AxisColor, &graph_mdl::GridColor, &graph_mdl::PlotColor,
-                           &graph_mdl::BackgroundColor};
+// The color each box edits, by index.
+constexpr Color graph::GridColors::*const Settings[] = {&graph::GridColors::axis, &graph::GridColors::grid,
+                                                        &graph::GridColors::plot, &graph::GridColors::background};
 
 } // namespace
 
-frmOpt::frmOpt()
-    : Form(Design()), PicCol(bindArray<ColorBox>("PicCol")), Command1(bind<QPushButton>("Command1")),
-      Command2(bind<QPushButton>("Command2")), cdl1(CreateColorPicker())
+frmOpt::frmOpt(graph::GraphDocument &document)
+    : Form(Design()), m_document(document), PicCol(bindArray<ColorBox>("PicCol")),
+      Command1(bind<QPushButton>("Command1")), Command2(bind<QPushButton>("Command2")), cdl1(CreateColorPicker())
 {
     for (int index = 0; index < PicCol.size(); ++index)
         handle(PicCol[index], &ColorBox::clicked, &frmOpt::PicCol_Click, index);
@@ -79,7 +78,7 @@ frmOpt::frmOpt()
 void frmOpt::Form_Load()
 {
     for (int index = 0; index < PicCol.size(); ++index)
-        PicCol[index]->setBackColor(*Settings[index]);
+        PicCol[index]->setBackColor(m_document.colors().*Settings[index]);
 }
 
 void frmOpt::PicCol_Click(int Index)
@@ -91,8 +90,10 @@ void frmOpt::PicCol_Click(int Index)
 
 void frmOpt::Command1_Click()
 {
+    graph::GridColors colors = m_document.colors();
     for (int index = 0; index < PicCol.size(); ++index)
-        *Settings[index] = PicCol[index]->backColor();
+        colors.*Settings[index] = PicCol[index]->backColor();
+    m_document.changeColors(colors);
     Unload(*this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/engine/graph_document.h"
 #include "platform/forms/color_box.h"
 #include "platform/forms/color_picker.h"
 #include "platform/forms/form.h"
@@ -9,18 +10,19 @@
 class QPushButton;
 
 // The color options dialog: four color boxes as working copies of the
-// color settings, written back only by OK.
+// document's colors, written back only by OK, as one step of its history.
 class frmOpt : public platform::Form
 {
     Q_OBJECT
 
 public:
-    frmOpt();
+    explicit frmOpt(graph::GraphDocument &document);
 
 protected:
     void Form_Load() override;
 
 private:
+    graph::GraphDocument &m_document;
     const QList<platform::ColorBox *> PicCol;
     QPushButton *const Command1;
     QPushButton *const Command2;

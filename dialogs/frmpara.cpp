@@ -1,7 +1,7 @@
 #include "frmpara.h"
 
 #include "graph/engine/equation_text.h"
-#include "graph/window/graph_mdl_routines.h"
+#include "graph/engine/graph_mdl_routines.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -64,9 +64,10 @@ FormDesign Design()
 
 } // namespace
 
-frmPara::frmPara()
-    : Form(Design()), lblCurEQ(bind<QLabel>("lblCurEQ")), txta(bind<QLineEdit>("txta")), txtb(bind<QLineEdit>("txtb")),
-      txtc(bind<QLineEdit>("txtc")), cmdOK(bind<QPushButton>("cmdOK")), cmdExit(bind<QPushButton>("cmdExit"))
+frmPara::frmPara(graph::GraphDocument &document)
+    : Form(Design()), m_document(document), lblCurEQ(bind<QLabel>("lblCurEQ")), txta(bind<QLineEdit>("txta")),
+      txtb(bind<QLineEdit>("txtb")), txtc(bind<QLineEdit>("txtc")), cmdOK(bind<QPushButton>("cmdOK")),
+      cmdExit(bind<QPushButton>("cmdExit"))
 {
     handle(txta, &QLineEdit::textChanged, &frmPara::txta_Change);
     handle(txtb, &QLineEdit::textChanged, &frmPara::txtb_Change);
@@ -82,7 +83,7 @@ void frmPara::Form_Load()
 
 void frmPara::Form_Unload()
 {
-    graph_mdl::Graph().setTypedCurve(this, std::nullopt);
+    m_document.overlays().setTypedCurve(this, std::nullopt);
 }
 
 void frmPara::txta_Change()
@@ -123,7 +124,7 @@ void frmPara::SketchParabola()
     const graph::Polynomial curve{static_cast<Single>(ValueOf(txta)), static_cast<Single>(ValueOf(txtb)),
                                   static_cast<Single>(ValueOf(txtc))};
     const bool drawable = std::isfinite(curve.a) && std::isfinite(curve.b) && std::isfinite(curve.c);
-    graph_mdl::Graph().setTypedCurve(this, drawable ? std::optional(curve) : std::nullopt);
+    m_document.overlays().setTypedCurve(this, drawable ? std::optional(curve) : std::nullopt);
 }
 
 void frmPara::cmdOK_Click()
@@ -131,9 +132,9 @@ void frmPara::cmdOK_Click()
     const auto a = static_cast<Single>(ValueOf(txta));
     const auto b = static_cast<Single>(ValueOf(txtb));
     const auto c = static_cast<Single>(ValueOf(txtc));
-    graph_mdl::PlotParabola(a, b, c);
+    graph_mdl::PlotParabola(m_document, a, b, c);
     // The parabola drawn takes the sketch's place.
-    graph_mdl::Graph().setTypedCurve(this, std::nullopt);
+    m_document.overlays().setTypedCurve(this, std::nullopt);
 }
 
 void frmPara::cmdExit_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/engine/graph_document.h"
 #include "platform/forms/form.h"
 
 class QLabel;
@@ -12,13 +13,14 @@ class frmPara : public platform::Form
     Q_OBJECT
 
 public:
-    frmPara();
+    explicit frmPara(graph::GraphDocument &document);
 
 protected:
     void Form_Load() override;
     void Form_Unload() override;
 
 private:
+    graph::GraphDocument &m_document;
     QLabel *const lblCurEQ;
     QLineEdit *const txta;
     QLineEdit *const txtb;

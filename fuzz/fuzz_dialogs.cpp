@@ -2,6 +2,7 @@
 // The program must report what it cannot draw and never hand the surface a
 // non-finite coordinate (asserted there).
 #include "app/graph_mdl.h"
+#include "app/program.h"
 #include "dialogs/frmlinear.h"
 #include "dialogs/frmpara.h"
 #include "platform/forms/form.h"
@@ -16,6 +17,7 @@
 namespace {
 
 QApplication *g_application = nullptr;
+Program *g_program = nullptr;
 
 QStringList BoxTexts(const std::uint8_t *data, std::size_t size)
 {
@@ -69,13 +71,14 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         if (error.number() != 6)
             std::abort();
     });
-    graph_mdl::Main();
+    g_program = new Program;
+    graph_mdl::Main(g_program->document());
     // First use of each window and font happens here, not inside an input.
     DrawLinear({QStringLiteral("1"), QStringLiteral("10"), QString()});
     DrawParabola({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")});
     // libFuzzer ends the process with exit(): close down before the leak check.
     std::atexit([] {
-        platform::ResetForms();
+        delete g_program;
         delete g_application;
     });
     return 0;

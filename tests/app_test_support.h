@@ -3,27 +3,52 @@
 #include "app/frmcontrol.h"
 #include "app/frmmain.h"
 #include "app/graph_mdl.h"
+#include "app/program.h"
 #include "graph/window/frmgraph.h"
 #include "widget_test_support.h"
 
-// A fresh process: no windows, settings zero.
+#include <memory>
+
+// The run under test, made on first use; it goes before the application does.
+inline std::unique_ptr<Program> &TheProgram()
+{
+    static std::unique_ptr<Program> program;
+    if (!program) {
+        program = std::make_unique<Program>();
+        static const bool removed = [] {
+            qAddPostRoutine([] { TheProgram().reset(); });
+            return true;
+        }();
+        Q_UNUSED(removed);
+    }
+    return program;
+}
+
+// A fresh process: no windows, and a fresh document with its colors zero.
 inline void ResetProgram()
 {
-    platform::ResetForms();
-    graph_mdl::ResetGraph();
-    graph_mdl::LinearSlope = 0;
-    graph_mdl::LinearIntercept = 0;
-    graph_mdl::AxisColor = {};
-    graph_mdl::GridColor = {};
-    graph_mdl::PlotColor = {};
-    graph_mdl::BackgroundColor = {};
+    TheProgram().reset();
+    TheProgram();
+}
+
+inline graph::GraphDocument &Document()
+{
+    return TheProgram()->document();
+}
+
+// Sets one of the colors a clearing draws the grid in, without a step.
+inline void SetColor(platform::Color graph::GridColors::*which, platform::Color color)
+{
+    graph::GridColors colors = Document().colors();
+    colors.*which = color;
+    Document().setColors(colors);
 }
 
 // Start-up without waiting the splash's second: Main, then its first tick.
 inline frmControl &StartProgram()
 {
     ResetProgram();
-    graph_mdl::Main();
+    graph_mdl::Main(Document());
     platform::Instance<frmMain>().Timer1_Timer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return platform::Instance<frmControl>();

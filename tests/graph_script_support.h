@@ -49,10 +49,17 @@ inline void Segment(GraphModel &graph, Single x1, Single y1, Single x2, Single y
     graph.plotSegment(x1, y1, x2, y2);
 }
 
-// A graph as a freshly loaded graph window shows it, at that ratio.
-struct TestGraph : GraphModel
+// The history a test graph keeps its steps on, made before the graph.
+struct TestHistory
 {
-    explicit TestGraph(double ratio = 1.0) : GraphModel(ClientSize, DesignBack) { setDevicePixelRatio(ratio); }
+    QUndoStack steps;
+};
+
+// A graph as a freshly loaded graph window shows it, at that ratio.
+struct TestGraph : TestHistory, GraphModel
+{
+    explicit TestGraph(double ratio = 1.0) : GraphModel(ClientSize, DesignBack, steps) { setDevicePixelRatio(ratio); }
+    [[nodiscard]] QUndoStack &history() { return steps; }
 };
 
 // What a script draws when made at a ratio from the start.

@@ -11,7 +11,8 @@ constexpr QRgb Black = 0xFF000000;
 // A white graph drawing in black, as a fresh graph window does.
 struct WhiteGraph
 {
-    graph::GraphModel graph{QSize(465, 465), platform::RGB(255, 255, 255)};
+    QUndoStack history;
+    graph::GraphModel graph{QSize(465, 465), platform::RGB(255, 255, 255), history};
 
     [[nodiscard]] const graph::GraphSurface &surface() const { return graph.surface(); }
     [[nodiscard]] int count(QRgb color) const { return CountPixels(surface().image(), color); }

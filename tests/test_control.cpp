@@ -36,10 +36,10 @@ private slots:
         QPointer<frmGraph> before = &Instance<frmGraph>();
         Single x = 10.5;
         Single y = 10.5;
-        graph_mdl::PlotPoint(x, y);
+        graph_mdl::PlotPoint(Document(), x, y);
         QCOMPARE(GraphPixel({303, 163}), qRgb(0, 0, 0)); // world (10.5, 10.5)
 
-        graph_mdl::BackgroundColor = RGB(255, 255, 200);
+        SetColor(&graph::GridColors::background, RGB(255, 255, 200));
         panel.control<QPushButton>("Command2")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(before.isNull());

@@ -65,7 +65,7 @@ public:
         return true;
     }
 
-    std::optional<QString> chooseLessonToSave(QWidget *) override { return m_answers.lesson; }
+    std::optional<QString> chooseLessonToSave(QWidget *, const QString &) override { return m_answers.lesson; }
     void chooseLessonToOpen(QWidget *, std::function<void(const QString &)> open) override
     {
         if (m_answers.lesson)
@@ -102,13 +102,13 @@ bool HasTwoScreensOfDifferentRatios()
 
 frmGraph &DrawnGraph()
 {
-    graph_mdl::BackgroundColor = RGB(255, 255, 255);
-    graph_mdl::GridColor = RGB(220, 220, 220);
-    graph_mdl::AxisColor = RGB(100, 100, 100);
-    graph_mdl::PlotColor = RGB(255, 0, 0);
-    graph_mdl::DrawGrid();
-    graph_mdl::PlotParabola(0.1f, 0, -20);
-    graph_mdl::PlotLinear(1, 10);
+    SetColor(&graph::GridColors::background, RGB(255, 255, 255));
+    SetColor(&graph::GridColors::grid, RGB(220, 220, 220));
+    SetColor(&graph::GridColors::axis, RGB(100, 100, 100));
+    SetColor(&graph::GridColors::plot, RGB(255, 0, 0));
+    graph_mdl::DrawGrid(Document());
+    graph_mdl::PlotParabola(Document(), 0.1f, 0, -20);
+    graph_mdl::PlotLinear(Document(), 1, 10);
     frmGraph &graph = Instance<frmGraph>();
     graph.Show();
     graph.activateWindow();
@@ -209,12 +209,12 @@ private slots:
         const QPoint at(100, 120);
         QContextMenuEvent event(static_cast<QContextMenuEvent::Reason>(reason), at, graph.mapToGlobal(at));
         QApplication::sendEvent(&graph, &event);
-        QCOMPARE(entries,
-                 QStringList({QStringLiteral("คัดลอกภาพกราฟ\tCtrl+C"), QStringLiteral("บันทึกภาพกราฟ…\tCtrl+S"),
-                              QStringLiteral("พิมพ์กราฟ…\tCtrl+P"), QStringLiteral("\t"), QStringLiteral("เลิกทำ\tCtrl+Z"),
-                              QStringLiteral("ทำซ้ำ\tCtrl+Y"), QStringLiteral("\t"), QStringLiteral("แสดงจุดสำคัญ\t"),
-                              QStringLiteral("แสดงเส้นกราฟขณะพิมพ์\t"), QStringLiteral("\t"),
-                              QStringLiteral("บันทึกบทเรียน…\t"), QStringLiteral("เปิดบทเรียน…\tCtrl+O")}));
+        QCOMPARE(entries, QStringList({QStringLiteral("คัดลอกภาพกราฟ\tCtrl+C"), QStringLiteral("บันทึกภาพกราฟ…\tCtrl+S"),
+                                       QStringLiteral("พิมพ์กราฟ…\tCtrl+P"), QStringLiteral("\t"),
+                                       QStringLiteral("เลิกทำ เขียนกราฟเส้นตรง\tCtrl+Z"), QStringLiteral("ทำซ้ำ\tCtrl+Y"),
+                                       QStringLiteral("\t"), QStringLiteral("แสดงจุดสำคัญ\t"),
+                                       QStringLiteral("แสดงเส้นกราฟขณะพิมพ์\t"), QStringLiteral("\t"),
+                                       QStringLiteral("บันทึกบทเรียน…\t"), QStringLiteral("เปิดบทเรียน…\tCtrl+O")}));
     }
 
     // An entry chosen from the menu acts once, after the menu has closed: a
@@ -225,7 +225,8 @@ private slots:
         QTest::addColumn<QString>("onAfterwards"); // a command checked, or enabled, by the entry's act
         QTest::newRow("save asks for a file") << QStringLiteral("บันทึกภาพกราฟ…") << QString();
         QTest::newRow("key points are marked") << QStringLiteral("แสดงจุดสำคัญ") << QStringLiteral("แสดงจุดสำคัญ");
-        QTest::newRow("undo takes a curve back") << QStringLiteral("เลิกทำ") << QStringLiteral("ทำซ้ำ");
+        QTest::newRow("undo takes a curve back")
+            << QStringLiteral("เลิกทำ เขียนกราฟเส้นตรง") << QStringLiteral("ทำซ้ำ เขียนกราฟเส้นตรง");
     }
     void aMenuEntryActsOnceTheMenuHasClosed()
     {
@@ -418,7 +419,7 @@ private slots:
             picture = QImage(m_answers.saveTarget->path);
             QCOMPARE(picture.size(), QSize(465, 465) * scale);
             // Nothing but the letters added to the drawing at that scale: no address.
-            const QImage drawn = graph.model().rendered(scale);
+            const QImage drawn = graph.document().model().rendered(scale);
             QList<QRect> letters;
             for (const QRectF &place : AxisLabelPlaces(graph))
                 letters << QRectF(place.topLeft() * scale, place.size() * scale).toAlignedRect();
@@ -530,13 +531,17 @@ private slots:
     {
         frmGraph &graph = DrawnGraph();
         const QImage drawn = graph.surface().image();
-        QAction *undo = ActionNamed(graph, QStringLiteral("เลิกทำ"));
+        // Each names the step it acts on.
+        QAction *undo = ActionNamed(graph, QStringLiteral("เลิกทำ เขียนกราฟเส้นตรง"));
         QAction *redo = ActionNamed(graph, QStringLiteral("ทำซ้ำ"));
         QVERIFY(undo && redo);
         QVERIFY(undo->isEnabled() && !redo->isEnabled());
         QTest::keyClick(&graph, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(undo->text(), QStringLiteral("เลิกทำ เขียนกราฟพาราโบลา"));
+        QCOMPARE(redo->text(), QStringLiteral("ทำซ้ำ เขียนกราฟเส้นตรง"));
         QTest::keyClick(&graph, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(graph.model().record().curves().empty());
+        QCOMPARE(undo->text(), QStringLiteral("เลิกทำ"));
+        QVERIFY(graph.document().model().record().curves().empty());
         QCOMPARE(graph.surface().image(), scripts::DrawnAt(graph.devicePixelRatioF(), [](graph::GraphModel &g) {
                      graph::GridColors colors = scripts::Light;
                      colors.plot = RGB(255, 0, 0);
@@ -578,11 +583,14 @@ private slots:
     }
 
     // A lesson saved from the menu and opened again with Ctrl+O in a fresh
-    // run draws the same graph, pixel for pixel; opening it is undone in steps.
-    void lessonSavedAndOpenedAgainDrawsTheSameGraph()
+    // run draws the same graph, pixel for pixel. Opening it is one step: one
+    // Ctrl+Z brings back the graph and the colors it replaced, one Ctrl+Y the
+    // lesson, and the Undo command names the step.
+    void lessonOpenedIsOneStepOfHistory()
     {
         frmGraph &graph = DrawnGraph();
-        const QImage drawn = graph.surface().image();
+        const QImage lesson = graph.surface().image();
+        const graph::GridColors lessonColors = Document().colors();
         const QTemporaryDir dir;
         m_answers.lesson = dir.filePath(QStringLiteral("บทเรียน.curvista"));
         QAction *save = ActionNamed(graph, QStringLiteral("บันทึกบทเรียน…"));
@@ -592,15 +600,22 @@ private slots:
 
         StartProgram();
         frmGraph &fresh = Instance<frmGraph>();
+        graph_mdl::PlotParabola(Document(), -0.5f, 2, 3);
+        const QImage before = fresh.surface().image();
+        const graph::GridColors beforeColors = Document().colors();
         QVERIFY(Activate(fresh));
-        QVERIFY(fresh.surface().image() != drawn);
         QTest::keyClick(&fresh, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(fresh.surface().image(), drawn);
-        QCOMPARE(graph_mdl::PlotColor, RGB(255, 0, 0));
-        for (int step = 0; step < 3; ++step)
-            fresh.model().history().undo();
-        QCOMPARE(fresh.model().record().curves().size(), std::size_t(0));
-        QCOMPARE(fresh.model().record().grid()->plot, RGB(0, 0, 0));
+        QCOMPARE(fresh.surface().image(), lesson);
+        QCOMPARE(Document().colors(), lessonColors);
+        QCOMPARE(Document().lessonFileName(), *m_answers.lesson);
+        QVERIFY(ActionNamed(fresh, QStringLiteral("เลิกทำ เปิดบทเรียน")));
+
+        QTest::keyClick(&fresh, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(fresh.surface().image(), before);
+        QCOMPARE(Document().colors(), beforeColors);
+        QTest::keyClick(&fresh, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(fresh.surface().image(), lesson);
+        QCOMPARE(Document().colors(), lessonColors);
     }
 
     // A file that is no lesson is reported, naming it, and the graph stays.
@@ -618,7 +633,7 @@ private slots:
         QCOMPARE(recorded.numbers(), std::vector<int>{75});
         QVERIFY(recorded.errors().front().message().contains(QStringLiteral("bad.curvista")));
         QCOMPARE(graph.surface().image(), drawn);
-        QCOMPARE(graph.model().record().curves().size(), std::size_t(2));
+        QCOMPARE(graph.document().model().record().curves().size(), std::size_t(2));
     }
 
     void hoverShowsTheWorldCoordinates_data()
@@ -679,10 +694,10 @@ private slots:
         moveTo(screens[1]);
         QCOMPARE(graph.surface().image(), DrawnGraphAt(screens[1]->devicePixelRatio()));
         // Curves drawn after the move are drawn at the new ratio too.
-        graph_mdl::PlotParabola(-0.1f, 0, 20);
+        graph_mdl::PlotParabola(Document(), -0.1f, 0, 20);
         moveTo(screens[0]);
-        QCOMPARE(graph.model().record().curves().size(), std::size_t(3));
-        QCOMPARE(graph.surface().image(), graph.model().rendered(screens[0]->devicePixelRatio()));
+        QCOMPARE(graph.document().model().record().curves().size(), std::size_t(3));
+        QCOMPARE(graph.surface().image(), graph.document().model().rendered(screens[0]->devicePixelRatio()));
         QCOMPARE(graph.grab().devicePixelRatio(), screens[0]->devicePixelRatio());
     }
 

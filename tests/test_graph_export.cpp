@@ -57,11 +57,13 @@ std::optional<QPoint> MissingNeighbour(const QImage &from, const QImage &to, boo
     return std::nullopt;
 }
 
-// Saves the drawing into the folder as graph.png, .svg or .pdf; the file's path.
-QString SaveInto(const QTemporaryDir &dir, const GraphModel &drawing, ImageFormat format, int scale)
+// Saves the drawing, with those marks over it, into the folder as graph.png,
+// .svg or .pdf; the file's path.
+QString SaveInto(const QTemporaryDir &dir, const GraphModel &drawing, ImageFormat format, int scale,
+                 const GraphMarks &marks = {})
 {
     QString path = dir.filePath(QStringLiteral("graph.") + SuffixOf(format));
-    SaveGraph(drawing, {path, format, scale});
+    SaveGraph(drawing, marks, {path, format, scale});
     return path;
 }
 
@@ -162,7 +164,7 @@ private slots:
         const QImage before = drawing.surface().image().copy();
         const std::size_t curves = drawing.record().curves().size();
         try {
-            SaveGraph(drawing, {path, static_cast<ImageFormat>(format), 2});
+            SaveGraph(drawing, {}, {path, static_cast<ImageFormat>(format), 2});
             QFAIL("no error raised");
         } catch (const platform::RuntimeError &error) {
             QCOMPARE(error.code(), platform::ErrorCode::PathFileAccessError);
@@ -249,7 +251,7 @@ private slots:
         QFETCH(float, c);
         TestGraph drawing;
         Parabola(drawing, a, b, c);
-        const GraphShapes shapes = ShapesOf(drawing);
+        const GraphShapes shapes = ShapesOf(drawing, {});
         QCOMPARE(shapes.groups.size(), std::size_t(1));
         const std::vector<QPolygonF> &runs = shapes.groups.front().runs;
         QVERIFY(!runs.empty());
@@ -322,7 +324,7 @@ private slots:
         const SaveTarget target =
             ResolveSaveTarget(dir.filePath(typed), {QString(), static_cast<ImageFormat>(kind), scale});
         QCOMPARE(target.path, dir.filePath(written));
-        SaveGraph(drawing, target);
+        SaveGraph(drawing, {}, target);
 
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList(written));
         QFile file(target.path);
@@ -405,27 +407,35 @@ private slots:
     }
 
     // The rings of the key points, and on the printed page their names, go
-    // into the SVG and the PDF only while the key points are shown.
-    void keyPointsGoIntoVectorPicturesOnlyWhenShown_data()
+    // into the PNG, the SVG and the PDF only while the key points are shown.
+    void keyPointsGoIntoEveryPictureOnlyWhenShown_data()
     {
         QTest::addColumn<bool>("shown");
         QTest::newRow("shown") << true;
         QTest::newRow("not shown") << false;
     }
-    void keyPointsGoIntoVectorPicturesOnlyWhenShown()
+    void keyPointsGoIntoEveryPictureOnlyWhenShown()
     {
         QFETCH(bool, shown);
         TestGraph drawing;
         Grid(drawing, Light);
         Parabola(drawing, 1, 0, -4);
         Linear(drawing, 1, 10);
-        drawing.setMarkColor(QColor(0, 120, 215));
-        drawing.setKeyPointsMarked(shown);
         const std::vector<KeyPoint> points = KeyPointsOf(drawing.record());
         QVERIFY(points.size() >= 5); // vertex, two roots, intercepts, crossings
+        const QColor markColor(0, 120, 215);
+        const GraphMarks marks{.keyPoints = shown ? points : std::vector<KeyPoint>(), .color = markColor};
         const QTemporaryDir dir;
 
-        QFile svg(SaveInto(dir, drawing, ImageFormat::Svg, 1));
+        const QImage png(SaveInto(dir, drawing, ImageFormat::Png, 2, marks));
+        const auto ringColored = [markColor](QRgb pixel) {
+            return std::abs(qRed(pixel) - markColor.red()) + std::abs(qGreen(pixel) - markColor.green()) +
+                       std::abs(qBlue(pixel) - markColor.blue()) <
+                   48;
+        };
+        QCOMPARE(CountPixels(png, ringColored) > 0, shown);
+
+        QFile svg(SaveInto(dir, drawing, ImageFormat::Svg, 1, marks));
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QList<QPointF> rings;
         QXmlStreamReader xml(&svg);
@@ -444,7 +454,7 @@ private slots:
             QVERIFY(svg.readAll().contains("stroke=\"#0078d7\""));
         }
 
-        const QString pdf = SaveInto(dir, drawing, ImageFormat::Pdf, 1);
+        const QString pdf = SaveInto(dir, drawing, ImageFormat::Pdf, 1, marks);
         SKIP_UNLESS_PDF_READS();
         const QString words = PdfText(pdf).simplified();
         for (const KeyPoint &point : points)

@@ -57,10 +57,10 @@ private slots:
         QFETCH(QRect, place);
         QFETCH(bool, bold);
         QFETCH(bool, gridShowsThrough);
-        graph_mdl::BackgroundColor = RGB(255, 255, 255);
-        graph_mdl::GridColor = RGB(0, 200, 0);
-        graph_mdl::AxisColor = RGB(0, 0, 255);
-        graph_mdl::DrawGrid();
+        SetColor(&graph::GridColors::background, RGB(255, 255, 255));
+        SetColor(&graph::GridColors::grid, RGB(0, 200, 0));
+        SetColor(&graph::GridColors::axis, RGB(0, 0, 255));
+        graph_mdl::DrawGrid(Document());
         frmGraph &graph = Instance<frmGraph>();
         graph.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&graph));
@@ -91,15 +91,15 @@ private slots:
     // until the next grid, whatever the setting becomes.
     void drawGridReadsTheColorSettingsAsItRuns()
     {
-        graph_mdl::BackgroundColor = RGB(0, 0, 80);
-        graph_mdl::GridColor = RGB(0, 200, 0);
-        graph_mdl::AxisColor = RGB(255, 255, 0);
-        graph_mdl::PlotColor = RGB(255, 0, 0);
-        graph_mdl::DrawGrid();
-        graph_mdl::PlotColor = RGB(0, 0, 255);
+        SetColor(&graph::GridColors::background, RGB(0, 0, 80));
+        SetColor(&graph::GridColors::grid, RGB(0, 200, 0));
+        SetColor(&graph::GridColors::axis, RGB(255, 255, 0));
+        SetColor(&graph::GridColors::plot, RGB(255, 0, 0));
+        graph_mdl::DrawGrid(Document());
+        SetColor(&graph::GridColors::plot, RGB(0, 0, 255));
         Single x = 2;
         Single y = 4;
-        graph_mdl::PlotPoint(x, y);
+        graph_mdl::PlotPoint(Document(), x, y);
         QCOMPARE(GraphPixel({5, 3}), qRgb(0, 0, 80));
         QCOMPARE(GraphPixel({220, 3}), qRgb(0, 200, 0));   // the grid line at world x = -2
         QCOMPARE(GraphPixel({233, 3}), qRgb(255, 255, 0)); // the vertical axis
@@ -110,17 +110,17 @@ private slots:
     void failingBeforeDrawingLoadsNoWindow()
     {
         const RecordedErrors recorded;
-        RunHandler([] { graph_mdl::PlotLinear(1e37f, 0); });
+        RunHandler([] { graph_mdl::PlotLinear(Document(), 1e37f, 0); });
         QCOMPARE(recorded.numbers(), std::vector<int>{6});
         QVERIFY(!LoadedInstance<frmGraph>());
     }
 
     void drawingLoadsTheWindowHiddenAndShowsOnceVisible()
     {
-        graph_mdl::PlotColor = RGB(255, 0, 0);
+        SetColor(&graph::GridColors::plot, RGB(255, 0, 0));
         Single x = 1;
         Single y = 2;
-        graph_mdl::PlotPoint(x, y);
+        graph_mdl::PlotPoint(Document(), x, y);
         QCOMPARE(x, 3600.0f);
         QCOMPARE(y, 3300.0f);
         frmGraph *graph = LoadedInstance<frmGraph>();
@@ -136,9 +136,10 @@ private slots:
     {
         frmGraph &graph = Instance<frmGraph>();
         graph.Show();
-        graph_mdl::GridColor = graph_mdl::BackgroundColor = RGB(255, 255, 255);
-        graph_mdl::AxisColor = RGB(0, 0, 255);
-        graph_mdl::DrawGrid();
+        SetColor(&graph::GridColors::grid, RGB(255, 255, 255));
+        SetColor(&graph::GridColors::background, RGB(255, 255, 255));
+        SetColor(&graph::GridColors::axis, RGB(0, 0, 255));
+        graph_mdl::DrawGrid(Document());
         QCOMPARE(graph.client()->grab().toImage().pixel(233, 10), qRgb(0, 0, 255));
     }
 
@@ -150,7 +151,7 @@ private slots:
         QTest::qWait(50);
         PaintCounter counter;
         graph.client()->findChild<QWidget *>(QStringLiteral("surface"))->installEventFilter(&counter);
-        graph_mdl::PlotParabola(1, 0, 0);
+        graph_mdl::PlotParabola(Document(), 1, 0, 0);
         QTRY_COMPARE(counter.paints, 1);
         QTest::qWait(100);
         QCOMPARE(counter.paints, 1);
@@ -159,8 +160,8 @@ private slots:
 
     void unloadedAndShownAgainTheWindowIsEmptyInItsDesignColor()
     {
-        graph_mdl::BackgroundColor = RGB(0, 0, 80);
-        graph_mdl::DrawGrid();
+        SetColor(&graph::GridColors::background, RGB(0, 0, 80));
+        graph_mdl::DrawGrid(Document());
         QCOMPARE(GraphPixel({5, 5}), qRgb(0, 0, 80));
         Unload<frmGraph>();
         Instance<frmGraph>().Show();
@@ -172,22 +173,22 @@ private slots:
     void runtimeErrorKeepsWhatWasDrawn()
     {
         const RecordedErrors recorded;
-        graph_mdl::PlotColor = RGB(0, 0, 0);
-        graph_mdl::DrawGrid();
+        SetColor(&graph::GridColors::plot, RGB(0, 0, 0));
+        graph_mdl::DrawGrid(Document());
         Single x = 5;
         Single y = 5;
-        graph_mdl::PlotPoint(x, y);
+        graph_mdl::PlotPoint(Document(), x, y);
         RunHandler([] {
             Single bigX = 0;
             Single bigY = 4e36f;
-            graph_mdl::PlotPoint(bigX, bigY);
+            graph_mdl::PlotPoint(Document(), bigX, bigY);
         });
         QCOMPARE(recorded.numbers(), std::vector<int>{6});
         QVERIFY(LoadedInstance<frmGraph>());
         QCOMPARE(GraphPixel({266, 200}), qRgb(0, 0, 0)); // world (5, 5)
         Single x2 = -5;
         Single y2 = -5;
-        graph_mdl::PlotPoint(x2, y2);
+        graph_mdl::PlotPoint(Document(), x2, y2);
         QCOMPARE(GraphPixel({200, 266}), qRgb(0, 0, 0)); // world (-5, -5)
         QCOMPARE(GraphPixel({266, 200}), qRgb(0, 0, 0));
     }

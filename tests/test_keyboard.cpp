@@ -158,7 +158,7 @@ private slots:
     void clearFromTheKeyboard()
     {
         frmControl &panel = StartProgram();
-        graph_mdl::PlotParabola(1, 0, 0);
+        graph_mdl::PlotParabola(Document(), 1, 0, 0);
         QVERIFY(Activate(panel));
         QVERIFY(PressFromTheKeyboard(panel.control<QPushButton>("Command2")));
         QCOMPARE(GraphPixel({250, 191}), qRgb(255, 255, 255)); // world (2.5, 6.25)
@@ -178,8 +178,8 @@ private slots:
         });
         QTest::keyClick(&panel, Qt::Key_O, Qt::AltModifier);
         QVERIFY(ran);
-        QCOMPARE(graph_mdl::GridColor, RGB(9, 99, 199));
-        QCOMPARE(graph_mdl::AxisColor, RGB(100, 100, 100));
+        QCOMPARE(Document().colors().grid, RGB(9, 99, 199));
+        QCOMPARE(Document().colors().axis, RGB(100, 100, 100));
     }
 
     void altXEndsTheProgram()

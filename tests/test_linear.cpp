@@ -35,10 +35,9 @@ private slots:
 
     void loadingSetsTheCoefficients()
     {
-        QCOMPARE(graph_mdl::LinearSlope, 0.0f);
-        open();
-        QCOMPARE(graph_mdl::LinearSlope, 1.0f);
-        QCOMPARE(graph_mdl::LinearIntercept, 10.0f);
+        const frmLinear &dialog = open();
+        QCOMPARE(dialog.linearSlope(), 1.0f);
+        QCOMPARE(dialog.linearIntercept(), 10.0f);
     }
 
     void equationLabel_data()
@@ -69,8 +68,8 @@ private slots:
         frmLinear &dialog = open();
         FillIn(dialog, {{"txtM", m}, {"txtc", c}});
         QCOMPARE(Equation(dialog), label);
-        QCOMPARE(graph_mdl::LinearSlope, slope);
-        QCOMPARE(graph_mdl::LinearIntercept, intercept);
+        QCOMPARE(platform::Instance<frmLinear>().linearSlope(), slope);
+        QCOMPARE(platform::Instance<frmLinear>().linearIntercept(), intercept);
     }
 
     void theEquationIsHeardAsItIsShown()
@@ -89,7 +88,7 @@ private slots:
         PasteOver(txtM, LongPaste());
         QTest::keyClick(txtM, Qt::Key_Tab);
         QCOMPARE(Equation(dialog), QStringLiteral("y  =  25x  +  10"));
-        QCOMPARE(graph_mdl::LinearSlope, 25.0f);
+        QCOMPARE(platform::Instance<frmLinear>().linearSlope(), 25.0f);
     }
 
     void cFollowsEveryKeystroke()
@@ -102,7 +101,7 @@ private slots:
         for (int i = 0; i < keys.size(); ++i) {
             QTest::keyClicks(Box(dialog, "txtc"), keys.mid(i, 1));
             QCOMPARE(Equation(dialog), labels[i]);
-            QCOMPARE(graph_mdl::LinearIntercept, values[i]);
+            QCOMPARE(platform::Instance<frmLinear>().linearIntercept(), values[i]);
         }
     }
 
@@ -114,20 +113,20 @@ private slots:
         QTest::keyClick(txtM, Qt::Key_End);
         QTest::keyClicks(txtM, QStringLiteral("2"));
         QCOMPARE(txtM->text(), QStringLiteral("12"));
-        QCOMPARE(graph_mdl::LinearSlope, 1.0f);
+        QCOMPARE(platform::Instance<frmLinear>().linearSlope(), 1.0f);
         QCOMPARE(Equation(dialog), QStringLiteral("y  =  1x  +  10"));
 
         // Another window becoming active is no loss of focus.
         QVERIFY(Activate(m_fixture.panel()));
         QCOMPARE(dialog.focusWidget(), txtM);
-        QCOMPARE(graph_mdl::LinearSlope, 1.0f);
+        QCOMPARE(platform::Instance<frmLinear>().linearSlope(), 1.0f);
         QVERIFY(Activate(dialog));
         QCOMPARE(QApplication::focusWidget(), txtM);
-        QCOMPARE(graph_mdl::LinearSlope, 1.0f);
+        QCOMPARE(platform::Instance<frmLinear>().linearSlope(), 1.0f);
 
         QTest::keyClick(txtM, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), dialog.control<QPushButton>("cmdExit"));
-        QCOMPARE(graph_mdl::LinearSlope, 12.0f);
+        QCOMPARE(platform::Instance<frmLinear>().linearSlope(), 12.0f);
         QCOMPARE(Equation(dialog), QStringLiteral("y  =  12x  +  10"));
     }
 
@@ -157,7 +156,7 @@ private slots:
             QTest::mouseClick(dialog.control<QPushButton>("cmdOK"), Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), dialog.control<QPushButton>("cmdOK"));
         }
-        QCOMPARE(graph_mdl::LinearSlope, slope);
+        QCOMPARE(platform::Instance<frmLinear>().linearSlope(), slope);
         const QRgb onOneX = GraphPixel({100, 299});   // x + 10 at x = -19.925
         const QRgb onTwelveX = GraphPixel({243, 50}); // 12x + 10 is steep: sampled by rows, y = 27.425 here
         QCOMPARE(onOneX == qRgb(0, 0, 0), byEnter);
@@ -180,7 +179,7 @@ private slots:
         frmLinear &again = open();
         QCOMPARE(&again, &dialog);
         QCOMPARE(Box(again, "txtc")->text(), QStringLiteral("5"));
-        QCOMPARE(graph_mdl::LinearIntercept, 5.0f);
+        QCOMPARE(platform::Instance<frmLinear>().linearIntercept(), 5.0f);
     }
 
     void reopeningStartsFromTheDesign_data()
@@ -195,15 +194,15 @@ private slots:
         frmLinear &dialog = open();
         TypeInto(Box(dialog, "txtM"), QStringLiteral("3"));
         TypeInto(Box(dialog, "txtc"), QStringLiteral("4"));
+        QCOMPARE(dialog.linearSlope(), 3.0f);
+        QCOMPARE(dialog.linearIntercept(), 4.0f);
         QVERIFY(m_fixture.close(dialog, byCloseBox));
-        QCOMPARE(graph_mdl::LinearSlope, 3.0f);
-        QCOMPARE(graph_mdl::LinearIntercept, 4.0f);
 
         frmLinear &fresh = m_fixture.openAgain();
         QCOMPARE(Texts(fresh, {"txtM", "txtc"}), QStringList({"1", "10"}));
         QCOMPARE(Equation(fresh), QStringLiteral("y  =  1x  +  10"));
-        QCOMPARE(graph_mdl::LinearSlope, 1.0f);
-        QCOMPARE(graph_mdl::LinearIntercept, 10.0f);
+        QCOMPARE(platform::Instance<frmLinear>().linearSlope(), 1.0f);
+        QCOMPARE(platform::Instance<frmLinear>().linearIntercept(), 10.0f);
     }
 
     // Closed before the window system has activated it: the activation then
@@ -216,7 +215,7 @@ private slots:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!LoadedInstance<frmLinear>());
-        QCOMPARE(graph_mdl::LinearSlope, 1.0f);
+        QCOMPARE(platform::Instance<frmLinear>().linearSlope(), 1.0f);
     }
 
     // Each error the linear dialog can raise is reported; the next line is
@@ -248,7 +247,7 @@ private slots:
         TypeInto(Box(dialog, "txtc"), QStringLiteral("1e400"));
         // "1e40" still read (as an infinite Single); the last keystroke is reported.
         QCOMPARE(recorded.numbers(), std::vector<int>{6});
-        QCOMPARE(graph_mdl::LinearIntercept, Infinity);
+        QCOMPARE(platform::Instance<frmLinear>().linearIntercept(), Infinity);
         QCOMPARE(Equation(dialog), QStringLiteral("y  =  1x  +  Infinity"));
         QCOMPARE(Box(dialog, "txtc")->text(), QStringLiteral("1e400"));
         QVERIFY(!HasEnded());

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -51,7 +52,8 @@ std::vector<Color> BoxColors(frmOpt &dialog)
 
 std::vector<Color> Settings()
 {
-    return {graph_mdl::AxisColor, graph_mdl::GridColor, graph_mdl::PlotColor, graph_mdl::BackgroundColor};
+    return {Document().colors().axis, Document().colors().grid, Document().colors().plot,
+            Document().colors().background};
 }
 
 const std::vector<Color> Defaults = {RGB(100, 100, 100), RGB(220, 220, 220), RGB(0, 0, 0), RGB(255, 255, 255)};
@@ -133,7 +135,7 @@ private slots:
             dialog.control<QPushButton>("Command2")->click();
         });
         QCOMPARE(m_script.offered, std::vector<Color>{RGB(100, 100, 100)});
-        QCOMPARE(graph_mdl::AxisColor, RGB(100, 100, 100));
+        QCOMPARE(Document().colors().axis, RGB(100, 100, 100));
         withDialog([](frmOpt &dialog) { QCOMPARE(Boxes(dialog)[0]->backColor(), RGB(100, 100, 100)); });
     }
 
@@ -171,7 +173,7 @@ private slots:
         });
         QCOMPARE(Settings(), (std::vector<Color>{RGB(200, 0, 0), RGB(0, 0, 200), RGB(0, 150, 0), RGB(255, 255, 180)}));
 
-        graph_mdl::PlotParabola(1, 0, 0);
+        graph_mdl::PlotParabola(Document(), 1, 0, 0);
         const QPoint onTheParabola(250, 191); // world (2.5, 6.25)
         QCOMPARE(GraphPixel(onTheParabola), qRgb(0, 0, 0));
         QCOMPARE(GraphPixel({233, 5}), qRgb(100, 100, 100));
@@ -182,8 +184,44 @@ private slots:
         QCOMPARE(GraphPixel({233, 5}), qRgb(200, 0, 0));
         QCOMPARE(GraphPixel({6, 5}), qRgb(0, 0, 200));
         QCOMPARE(GraphPixel({5, 5}), qRgb(255, 255, 180));
-        graph_mdl::PlotParabola(1, 0, 0);
+        graph_mdl::PlotParabola(Document(), 1, 0, 0);
         QCOMPARE(GraphPixel(onTheParabola), qRgb(0, 150, 0));
+    }
+
+    // OK with a new color is one step, which Ctrl+Z in the graph window
+    // takes back whole and Ctrl+Y brings back; OK with the colors unchanged
+    // is none.
+    void colorChangeIsOneStepOfHistory_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("a new grid color") << true;
+        QTest::newRow("the same colors") << false;
+    }
+    void colorChangeIsOneStepOfHistory()
+    {
+        QFETCH(bool, changed);
+        const std::vector<Color> picked{Defaults[0], RGB(0, 128, 0), Defaults[2], Defaults[3]};
+        QUndoStack &history = Document().history();
+        const int steps = history.count();
+        m_script.answers = {changed ? picked[1] : Defaults[1]};
+        withDialog([](frmOpt &dialog) {
+            QTest::mouseClick(Boxes(dialog)[1], Qt::LeftButton);
+            dialog.control<QPushButton>("Command1")->click();
+        });
+        QCOMPARE(history.count(), steps + (changed ? 1 : 0));
+        if (!changed)
+            return;
+        frmGraph &graph = Instance<frmGraph>();
+        const QList<QAction *> commands = graph.actions();
+        const auto undo = std::find_if(commands.cbegin(), commands.cend(),
+                                       [](const QAction *action) { return action->shortcut() == QKeySequence::Undo; });
+        QVERIFY(undo != commands.cend());
+        QCOMPARE((*undo)->text(), QStringLiteral("เลิกทำ เปลี่ยนสี"));
+        QVERIFY(Activate(graph));
+        QTest::keyClick(&graph, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Settings(), Defaults);
+        QTest::keyClick(&graph, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Settings(), picked);
     }
 
     void otherWindowsTakeNoInputWhileOpen()

@@ -41,20 +41,16 @@ class TestStartup : public QObject
 private slots:
     void cleanup() { ResetProgram(); }
 
-    // Runs first: nothing has set the settings yet.
-    void settingsAreZeroBeforeMain()
+    // Runs first: nothing has set the colors yet.
+    void colorsAreZeroBeforeMain()
     {
-        QCOMPARE(graph_mdl::LinearSlope, 0.0f);
-        QCOMPARE(graph_mdl::LinearIntercept, 0.0f);
-        QCOMPARE(platform::ColorValue(graph_mdl::AxisColor), 0U);
-        QCOMPARE(platform::ColorValue(graph_mdl::BackgroundColor), 0U);
+        QCOMPARE(platform::ColorValue(Document().colors().axis), 0U);
+        QCOMPARE(platform::ColorValue(Document().colors().background), 0U);
     }
 
     void mainShowsOnlyTheSplash()
     {
-        graph_mdl::Main();
-        QCOMPARE(graph_mdl::LinearSlope, 0.0f);
-        QCOMPARE(graph_mdl::LinearIntercept, 0.0f);
+        graph_mdl::Main(Document());
         QVERIFY(Instance<frmMain>().isVisible());
         QVERIFY(!LoadedInstance<frmControl>());
         QVERIFY(!LoadedInstance<frmGraph>());
@@ -67,7 +63,7 @@ private slots:
         ShowRecorder recorder;
         qApp->installEventFilter(&recorder);
         recorder.sinceMain.start();
-        graph_mdl::Main();
+        graph_mdl::Main(Document());
         QTRY_VERIFY_WITH_TIMEOUT(!LoadedInstance<frmMain>(), 5000);
         qApp->removeEventFilter(&recorder);
         QCOMPARE(recorder.shown, QStringList({"frmMain", "frmControl", "frmGraph"}));
@@ -81,7 +77,7 @@ private slots:
 
     void onlyTheFirstTickActs()
     {
-        graph_mdl::Main();
+        graph_mdl::Main(Document());
         QPointer<frmMain> splash = &Instance<frmMain>();
         splash->Timer1_Timer();
         QCOMPARE(splash->tickCount(), 1);

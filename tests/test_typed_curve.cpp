@@ -11,7 +11,7 @@ namespace {
 QList<QList<double>> Sketches()
 {
     QList<QList<double>> sketches;
-    for (const auto &[dialog, curve] : graph_mdl::Graph().typedCurves())
+    for (const auto &[dialog, curve] : Document().overlays().typedCurves())
         sketches << QList<double>{curve.a, curve.b, curve.c};
     return sketches;
 }
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(MenuItem(again, SketchItem)->isChecked());
         QVERIFY(MenuItem(again, KeyPointsItem)->isChecked());
         MenuItem(again, SketchItem)->trigger();
-        QVERIFY(!graph_mdl::Graph().typedCurvesShown());
+        QVERIFY(!Document().overlays().typedCurvesShown());
     }
 };
 

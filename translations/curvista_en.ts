@@ -544,4 +544,45 @@ and --help it takes the options every Qt program takes, such as
         <translation>Close this window</translation>
     </message>
 </context>
+<context>
+    <name>graph::GraphDocument</name>
+    <message>
+        <source>เปลี่ยนสี</source>
+        <extracomment>The step the Undo command names after a colour change in the colour dialog.</extracomment>
+        <translation>Change Colours</translation>
+    </message>
+    <message>
+        <source>เปิดบทเรียน</source>
+        <extracomment>The step the Undo command names after a lesson file was opened.</extracomment>
+        <translation>Open Lesson</translation>
+    </message>
+</context>
+<context>
+    <name>graph::GraphModel</name>
+    <message>
+        <source>เขียนจุด</source>
+        <extracomment>The step the Undo command names after a point was drawn.</extracomment>
+        <translation>Plot Point</translation>
+    </message>
+    <message>
+        <source>เขียนส่วนของเส้นตรง</source>
+        <extracomment>The step the Undo command names after a segment was drawn.</extracomment>
+        <translation>Plot Segment</translation>
+    </message>
+    <message>
+        <source>เขียนกราฟเส้นตรง</source>
+        <extracomment>The step the Undo command names after a straight line was drawn.</extracomment>
+        <translation>Draw Line</translation>
+    </message>
+    <message>
+        <source>เขียนกราฟพาราโบลา</source>
+        <extracomment>The step the Undo command names after a parabola was drawn.</extracomment>
+        <translation>Draw Parabola</translation>
+    </message>
+    <message>
+        <source>ลบทั้งหมด</source>
+        <extracomment>The step the Undo command names after the clear button wiped the graph.</extracomment>
+        <translation>Clear All</translation>
+    </message>
+</context>
 </TS>

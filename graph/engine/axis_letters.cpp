@@ -14,12 +14,4 @@ void PaintAxisLetters(QPainter &painter, const AxisLetters &letters)
     painter.restore();
 }
 
-QImage WithAxisLetters(QImage image, const AxisLetters &letters)
-{
-    QPainter painter(&image);
-    PaintAxisLetters(painter, letters);
-    painter.end();
-    return image;
-}
-
 } // namespace graph

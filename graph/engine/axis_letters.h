@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QRectF>
 #include <QString>
 
@@ -29,8 +28,5 @@ struct AxisLetters
 
 // Draws them as a label draws its caption: at the top left of its place.
 void PaintAxisLetters(QPainter &painter, const AxisLetters &letters);
-
-// A copy of the image, at its device pixel ratio, with the letters over it.
-QImage WithAxisLetters(QImage image, const AxisLetters &letters);
 
 } // namespace graph

@@ -1,10 +1,6 @@
 #include "graph_model.h"
 
 #include "graph/engine/curve_drawing.h"
-#include "graph/engine/key_points.h"
-
-#include <QPainter>
-
 #include <QScopeGuard>
 #include <QUndoCommand>
 
@@ -14,12 +10,36 @@ namespace graph {
 
 namespace {
 
+// What the Undo command calls the steps: one name for each kind of curve, in
+// the order of RecordedCurve's kinds, then the clearing. Made once per graph
+// and shared by its steps, which a long session has thousands of.
+QStringList StepNames()
+{
+    static_assert(std::variant_size_v<RecordedCurve> == 4);
+    return {
+        //: The step the Undo command names after a point was drawn.
+        GraphModel::tr("เขียนจุด"),
+        //: The step the Undo command names after a segment was drawn.
+        GraphModel::tr("เขียนส่วนของเส้นตรง"),
+        //: The step the Undo command names after a straight line was drawn.
+        GraphModel::tr("เขียนกราฟเส้นตรง"),
+        //: The step the Undo command names after a parabola was drawn.
+        GraphModel::tr("เขียนกราฟพาราโบลา"),
+        //: The step the Undo command names after the clear button wiped the graph.
+        GraphModel::tr("ลบทั้งหมด"),
+    };
+}
+
+constexpr qsizetype ClearingName = std::variant_size_v<RecordedCurve>;
+
 // One drawn curve. It stands on the graph once pushed: only a redo after an
 // undo draws it again.
 class CurveStep : public QUndoCommand
 {
 public:
-    CurveStep(GraphModel &model, RecordedCurve curve) : m_model(model), m_curve(curve) {}
+    CurveStep(GraphModel &model, RecordedCurve curve, const QString &name)
+        : QUndoCommand(name), m_model(model), m_curve(curve)
+    {}
 
     void undo() override
     {
@@ -48,8 +68,8 @@ private:
 class ClearingStep : public QUndoCommand
 {
 public:
-    ClearingStep(GraphModel &model, DrawingRecord wiped, DrawingRecord left)
-        : m_model(model), m_wiped(std::move(wiped)), m_left(std::move(left))
+    ClearingStep(GraphModel &model, DrawingRecord wiped, DrawingRecord left, const QString &name)
+        : QUndoCommand(name), m_model(model), m_wiped(std::move(wiped)), m_left(std::move(left))
     {}
 
     void undo() override { m_model.show(m_wiped); }
@@ -69,8 +89,9 @@ private:
 
 } // namespace
 
-GraphModel::GraphModel(QSize logicalSize, Color freshColor, QObject *parent)
-    : QObject(parent), m_logicalSize(logicalSize), m_record(freshColor), m_surface(logicalSize, 1.0, freshColor)
+GraphModel::GraphModel(QSize logicalSize, Color freshColor, QUndoStack &history, QObject *parent)
+    : QObject(parent), m_logicalSize(logicalSize), m_record(freshColor), m_surface(logicalSize, 1.0, freshColor),
+      m_history(history), m_stepNames(StepNames())
 {}
 
 void GraphModel::clear(Color freshColor)
@@ -101,7 +122,7 @@ void GraphModel::completeClearing()
     DrawingRecord wiped = *std::exchange(m_wiped, std::nullopt);
     const bool unchanged = wiped.curves().empty() && wiped.grid() == m_record.grid();
     if (!wiped.empty() && !unchanged)
-        m_history.push(new ClearingStep(*this, std::move(wiped), m_record));
+        m_history.push(new ClearingStep(*this, std::move(wiped), m_record, m_stepNames[ClearingName]));
 }
 
 template <class Curve> void GraphModel::draw(Curve curve)
@@ -126,7 +147,7 @@ void GraphModel::recordDrawn(const RecordedCurve &curve)
 {
     completeClearing();
     m_record.recordCurve(curve);
-    m_history.push(new CurveStep(*this, curve));
+    m_history.push(new CurveStep(*this, curve, m_stepNames[static_cast<qsizetype>(curve.index())]));
 }
 
 void GraphModel::plotPoint(Single &x, Single &y)
@@ -184,39 +205,6 @@ void GraphModel::setDevicePixelRatio(double devicePixelRatio)
 QImage GraphModel::rendered(double devicePixelRatio) const
 {
     return drawnAfresh(devicePixelRatio).image();
-}
-
-void GraphModel::setKeyPointsMarked(bool marked)
-{
-    m_keyPointsMarked = marked;
-    emit changed();
-}
-
-void GraphModel::setTypedCurve(const QObject *dialog, std::optional<Polynomial> curve)
-{
-    if (curve)
-        m_typedCurves[dialog] = *curve;
-    else if (m_typedCurves.erase(dialog) == 0)
-        return;
-    if (m_typedCurvesShown)
-        emit changed();
-}
-
-void GraphModel::setTypedCurvesShown(bool shown)
-{
-    m_typedCurvesShown = shown;
-    emit changed();
-}
-
-QImage GraphModel::picture(double devicePixelRatio) const
-{
-    const bool own = devicePixelRatio == m_surface.devicePixelRatio();
-    QImage picture = WithAxisLetters(own ? m_surface.image() : rendered(devicePixelRatio), m_axisLetters);
-    if (m_keyPointsMarked) {
-        QPainter painter(&picture);
-        PaintKeyPoints(painter, KeyPointsOf(m_record), m_markColor);
-    }
-    return picture;
 }
 
 } // namespace graph

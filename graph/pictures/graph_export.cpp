@@ -21,12 +21,12 @@ namespace {
 
 constexpr std::array KnownFormats{ImageFormat::Png, ImageFormat::Svg, ImageFormat::Pdf};
 
-bool WritePng(const GraphModel &drawing, int scale, QIODevice &device)
+bool WritePng(const GraphModel &drawing, const GraphMarks &marks, int scale, QIODevice &device)
 {
-    return drawing.picture(scale).save(&device, "PNG");
+    return Picture(drawing, marks, scale).save(&device, "PNG");
 }
 
-bool WritePdf(const GraphModel &drawing, QIODevice &device)
+bool WritePdf(const GraphModel &drawing, const GraphMarks &marks, QIODevice &device)
 {
     constexpr double MarginMillimetres = 15.0;
     QPdfWriter writer(&device);
@@ -38,19 +38,19 @@ bool WritePdf(const GraphModel &drawing, QIODevice &device)
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    PrintGraph(drawing, painter, writer, QDate::currentDate());
+    PrintGraph(drawing, marks, painter, writer, QDate::currentDate());
     return painter.end();
 }
 
-bool Write(const GraphModel &drawing, const SaveTarget &target, QIODevice &device)
+bool Write(const GraphModel &drawing, const GraphMarks &marks, const SaveTarget &target, QIODevice &device)
 {
     switch (target.format) {
     case ImageFormat::Png:
-        return WritePng(drawing, target.scale, device);
+        return WritePng(drawing, marks, target.scale, device);
     case ImageFormat::Svg:
-        return WriteSvg(ShapesOf(drawing), device);
+        return WriteSvg(ShapesOf(drawing, marks), device);
     case ImageFormat::Pdf:
-        return WritePdf(drawing, device);
+        return WritePdf(drawing, marks, device);
     }
     return false;
 }
@@ -83,11 +83,11 @@ SaveTarget ResolveSaveTarget(const QString &typedPath, const SaveTarget &selecte
     return {typedPath + dot + SuffixOf(selected.format), selected.format, selected.scale};
 }
 
-void SaveGraph(const GraphModel &drawing, const SaveTarget &target)
+void SaveGraph(const GraphModel &drawing, const GraphMarks &marks, const SaveTarget &target)
 {
     // Written beside the target and renamed over it once complete.
     QSaveFile file(target.path);
-    if (file.open(QIODevice::WriteOnly) && Write(drawing, target, file) && file.commit())
+    if (file.open(QIODevice::WriteOnly) && Write(drawing, marks, target, file) && file.commit())
         return;
     //: Why a save failed, when the system gives no reason.
     const QString reason =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/engine/graph_marks.h"
 #include "graph/engine/graph_model.h"
 
 #include <QString>
@@ -25,8 +26,9 @@ QString SuffixOf(ImageFormat format);
 // kind's suffix appended. The selected kind's scale applies to PNG.
 SaveTarget ResolveSaveTarget(const QString &typedPath, const SaveTarget &selected);
 
-// Writes the whole file or, failing, raises a runtime error that names the
-// file and the reason; an existing file is replaced only by a complete one.
-void SaveGraph(const GraphModel &drawing, const SaveTarget &target);
+// Writes the drawing with the marks over it: the whole file or, failing,
+// raises a runtime error that names the file and the reason; an existing file
+// is replaced only by a complete one.
+void SaveGraph(const GraphModel &drawing, const GraphMarks &marks, const SaveTarget &target);
 
 } // namespace graph

@@ -70,7 +70,8 @@ std::vector<EquationLine> EquationLines(const DrawingRecord &record)
     return lines;
 }
 
-void PrintGraph(const GraphModel &drawing, QPainter &painter, QPagedPaintDevice &device, QDate date)
+void PrintGraph(const GraphModel &drawing, const GraphMarks &marks, QPainter &painter, QPagedPaintDevice &device,
+                QDate date)
 {
     const double scale = device.logicalDpiY() / PageDotsPerInch;
     const QSizeF area = device.pageLayout().paintRectPixels(device.logicalDpiY()).size() / scale;
@@ -80,7 +81,7 @@ void PrintGraph(const GraphModel &drawing, QPainter &painter, QPagedPaintDevice 
     // The first line under the graph stays on its page.
     const double side = std::min(area.width(), area.height() - 2.0 * lineHeight);
     const double left = (area.width() - side) / 2.0;
-    const GraphShapes shapes = ShapesOf(drawing);
+    const GraphShapes shapes = ShapesOf(drawing, marks);
     painter.save();
     painter.scale(scale, scale);
     painter.save();
@@ -91,9 +92,9 @@ void PrintGraph(const GraphModel &drawing, QPainter &painter, QPagedPaintDevice 
 
     std::vector<EquationLine> lines = EquationLines(drawing.record());
     // The key points ringed on the graph, named in the ring's colour.
-    std::transform(shapes.keyPoints.begin(), shapes.keyPoints.end(), std::back_inserter(lines),
+    std::transform(shapes.marks.keyPoints.begin(), shapes.marks.keyPoints.end(), std::back_inserter(lines),
                    [&shapes](const KeyPoint &point) {
-                       return EquationLine{KeyPointText(point), shapes.markColor.rgb()};
+                       return EquationLine{KeyPointText(point), shapes.marks.color.rgb()};
                    });
     lines.push_back({GraphPage::DateLine(date), qRgb(0, 0, 0)});
     painter.setFont(font);

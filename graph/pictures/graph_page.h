@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/engine/graph_marks.h"
 #include "graph/engine/graph_model.h"
 
 #include <QDate>
@@ -27,6 +28,7 @@ std::vector<EquationLine> EquationLines(const DrawingRecord &record);
 // The printed page: the graph across the printable width at the top (smaller
 // only when the page is too short to leave room for a line under it), under
 // it the list of equations and the date, going on to further pages as needed.
-void PrintGraph(const GraphModel &drawing, QPainter &painter, QPagedPaintDevice &device, QDate date);
+void PrintGraph(const GraphModel &drawing, const GraphMarks &marks, QPainter &painter, QPagedPaintDevice &device,
+                QDate date);
 
 } // namespace graph

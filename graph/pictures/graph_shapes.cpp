@@ -168,19 +168,15 @@ private:
 
 } // namespace
 
-GraphShapes ShapesOf(const GraphModel &drawing)
+GraphShapes ShapesOf(const GraphModel &drawing, GraphMarks marks)
 {
     GraphShapes shapes{.size = QSizeF(drawing.logicalSize()),
                        .background = platform::ToQRgb(drawing.record().freshColor()),
                        .groups = {},
-                       .letters = drawing.axisLetters()};
+                       .marks = std::move(marks)};
     ShapeBuilder builder(shapes);
     DrawRecord(drawing.record(), builder, shapes.size);
     builder.endRun();
-    if (drawing.keyPointsMarked()) {
-        shapes.keyPoints = KeyPointsOf(drawing.record());
-        shapes.markColor = drawing.markColor();
-    }
     return shapes;
 }
 
@@ -202,8 +198,7 @@ void PaintShapes(QPainter &painter, const GraphShapes &shapes)
         for (const QPointF &dot : group.dots)
             painter.drawRect(QRectF(dot - QPointF(0.5, 0.5), QSizeF(1.0, 1.0)));
     }
-    PaintAxisLetters(painter, shapes.letters);
-    PaintKeyPoints(painter, shapes.keyPoints, shapes.markColor);
+    PaintMarks(painter, shapes.marks);
     painter.restore();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "graph/engine/axis_letters.h"
+#include "graph/engine/graph_marks.h"
 #include "graph/engine/graph_model.h"
-#include "graph/engine/key_points.h"
 
 #include <QLineF>
 #include <QPolygonF>
@@ -31,17 +30,15 @@ struct GraphShapes
     QSizeF size;
     QRgb background = 0;
     std::vector<ShapeGroup> groups;
-    AxisLetters letters;
-    // Ringed over everything, where the key points are shown.
-    std::vector<KeyPoint> keyPoints;
-    QColor markColor;
+    // Over everything.
+    GraphMarks marks;
 };
 
 // A run leaves out the points that the line between the points kept on either
 // side passes within this many logical pixels of, measured along Y.
 constexpr double RunTolerance = 0.05;
 
-GraphShapes ShapesOf(const GraphModel &drawing);
+GraphShapes ShapesOf(const GraphModel &drawing, GraphMarks marks);
 
 // Paints them with a painter whose unit is the logical pixel.
 void PaintShapes(QPainter &painter, const GraphShapes &shapes);

@@ -90,13 +90,13 @@ void WriteLetters(QXmlStreamWriter &xml, const AxisLetters &letters)
 
 void WriteKeyPoints(QXmlStreamWriter &xml, const GraphShapes &shapes)
 {
-    if (shapes.keyPoints.empty())
+    if (shapes.marks.keyPoints.empty())
         return;
     xml.writeStartElement(QStringLiteral("g"));
     xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
-    xml.writeAttribute(QStringLiteral("stroke"), ColorName(shapes.markColor.rgb()));
+    xml.writeAttribute(QStringLiteral("stroke"), ColorName(shapes.marks.color.rgb()));
     xml.writeAttribute(QStringLiteral("stroke-width"), Number(KeyPointRingWidth));
-    for (const KeyPoint &point : shapes.keyPoints) {
+    for (const KeyPoint &point : shapes.marks.keyPoints) {
         const QPointF at = LogicalPoint(point.at);
         xml.writeEmptyElement(QStringLiteral("circle"));
         xml.writeAttribute(QStringLiteral("cx"), Number(at.x()));
@@ -138,7 +138,7 @@ bool WriteSvg(const GraphShapes &shapes, QIODevice &device)
         WriteGroup(xml, group);
     xml.writeEndElement();
 
-    WriteLetters(xml, shapes.letters);
+    WriteLetters(xml, shapes.marks.letters);
     WriteKeyPoints(xml, shapes);
     xml.writeEndElement();
     xml.writeEndDocument();

@@ -153,7 +153,7 @@ public:
 #endif
     }
 
-    std::optional<QString> chooseLessonToSave(QWidget *parent) override
+    std::optional<QString> chooseLessonToSave(QWidget *parent, const QString &lastLesson) override
     {
         //: Title of the dialog that asks for a file to save the lesson in.
         QFileDialog dialog(parent, tr("บันทึกบทเรียน"));
@@ -161,7 +161,7 @@ public:
         dialog.setNameFilter(LessonFilter());
         dialog.setDefaultSuffix(QLatin1String(LessonSuffix));
         //: The file name the dialog that saves a lesson proposes.
-        dialog.selectFile(tr("บทเรียน.curvista"));
+        dialog.selectFile(lastLesson.isEmpty() ? tr("บทเรียน.curvista") : QFileInfo(lastLesson).fileName());
 #ifdef Q_OS_WASM
         // Written to the page's memory alone, the lesson would be lost.
         const std::optional<QString> name = Chosen(dialog);

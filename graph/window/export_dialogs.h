@@ -23,8 +23,9 @@ public:
     virtual std::optional<SaveTarget> chooseSaveTarget(QWidget *parent) = 0;
     // Sets the printer up; false when the user cancels.
     virtual bool choosePrinter(QPrinter &printer, QWidget *parent) = 0;
-    // A lesson file to write; nothing when the user cancels.
-    virtual std::optional<QString> chooseLessonToSave(QWidget *parent) = 0;
+    // A lesson file to write, proposing the name of the one last opened or
+    // saved (if any); nothing when the user cancels.
+    virtual std::optional<QString> chooseLessonToSave(QWidget *parent, const QString &lastLesson) = 0;
     // Hands open a lesson file to read, unless the user cancels. A browser's
     // dialog does not wait: there, open runs once the file has come.
     virtual void chooseLessonToOpen(QWidget *parent, std::function<void(const QString &path)> open) = 0;

@@ -4,9 +4,7 @@
 #include "graph/engine/equation_text.h"
 #include "graph/engine/key_points.h"
 #include "graph/engine/lesson.h"
-#include "graph/engine/typed_curve.h"
 #include "graph/pictures/graph_page.h"
-#include "graph/window/graph_mdl_routines.h"
 #include "platform/forms/active_window.h"
 #include "platform/forms/system_colors.h"
 
@@ -64,16 +62,18 @@ FormDesign Design()
     };
 }
 
-// Paints the graph's surface, again whenever the graph changes; everything
-// else is drawn by the labels above it.
+// Paints the drawing with the window's marks over it, again whenever either
+// changes; the labels above it draw the rest.
 class SurfaceView : public QWidget
 {
 public:
-    SurfaceView(const graph::GraphModel &graph, QWidget *parent) : QWidget(parent), m_graph(graph)
+    SurfaceView(frmGraph &window, QWidget *parent) : QWidget(parent), m_window(window)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_StaticContents);
-        connect(&graph, &graph::GraphModel::changed, this, qOverload<>(&QWidget::update));
+        graph::GraphDocument &document = window.document();
+        connect(&document.model(), &graph::GraphModel::changed, this, qOverload<>(&QWidget::update));
+        connect(&document.overlays(), &graph::GraphOverlays::changed, this, qOverload<>(&QWidget::update));
     }
 
 protected:
@@ -81,16 +81,12 @@ protected:
     {
         QPainter painter(this);
         painter.setClipRect(event->rect());
-        painter.drawImage(QPointF(0, 0), m_graph.surface().image());
-        if (m_graph.typedCurvesShown())
-            for (const auto &[dialog, curve] : m_graph.typedCurves())
-                graph::PaintTypedCurve(painter, curve, m_graph.markColor());
-        if (m_graph.keyPointsMarked())
-            graph::PaintKeyPoints(painter, graph::KeyPointsOf(m_graph.record()), m_graph.markColor());
+        painter.drawImage(QPointF(0, 0), m_window.surface().image());
+        graph::PaintMarks(painter, m_window.screenMarks());
     }
 
 private:
-    const graph::GraphModel &m_graph;
+    const frmGraph &m_window;
 };
 
 // The axis letters as the labels show them, for the graph's pictures; the
@@ -130,14 +126,13 @@ Color frmGraph::FreshColor()
     return FromQColor(ToQColor(vbTitleBarText));
 }
 
-frmGraph::frmGraph() : Form(Design()), m_model(graph_mdl::Graph())
+frmGraph::frmGraph(graph::GraphDocument &document) : Form(Design()), m_document(document)
 {
-    m_model.setDevicePixelRatio(devicePixelRatioF());
-    m_view = new SurfaceView(m_model, client());
+    m_document.model().setDevicePixelRatio(devicePixelRatioF());
+    m_view = new SurfaceView(*this, client());
     m_view->setObjectName(QStringLiteral("surface"));
     m_view->setGeometry(client()->rect());
     m_view->lower();
-    m_model.setAxisLetters(AxisLettersOf(*this));
     // The pointer's position is wanted while the user works in another window.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     //: The graph window's menu (right button or Menu key): copies the graph as a picture.
@@ -148,23 +143,11 @@ frmGraph::frmGraph() : Form(Design()), m_model(graph_mdl::Graph())
     addCommand(tr("พิมพ์กราฟ…"), QKeySequence::Print, &frmGraph::printGraph);
     addHistoryCommands();
     addSeparator();
+    const graph::GraphOverlays &overlays = m_document.overlays();
     //: The graph window's menu: marks the vertex, roots and crossings of every curve drawn.
-    auto *keyPoints = new QAction(tr("แสดงจุดสำคัญ"), this);
-    keyPoints->setCheckable(true);
-    // A window loaded again, after the clear button, keeps what the graph shows.
-    keyPoints->setChecked(m_model.keyPointsMarked());
-    connect(keyPoints, &QAction::toggled, this, &frmGraph::showKeyPoints);
-    addAction(keyPoints);
-    m_commands.append(keyPoints);
-
+    addSwitch(tr("แสดงจุดสำคัญ"), overlays.keyPointsShown(), &graph::GraphOverlays::setKeyPointsShown);
     //: The graph window's menu: sketches the curve an equation dialog describes, as its numbers are typed.
-    auto *typedCurves = new QAction(tr("แสดงเส้นกราฟขณะพิมพ์"), this);
-    typedCurves->setCheckable(true);
-    typedCurves->setChecked(m_model.typedCurvesShown());
-    connect(typedCurves, &QAction::toggled, &m_model, &graph::GraphModel::setTypedCurvesShown);
-    addAction(typedCurves);
-    m_commands.append(typedCurves);
-    m_model.setMarkColor(palette().color(QPalette::Highlight));
+    addSwitch(tr("แสดงเส้นกราฟขณะพิมพ์"), overlays.typedCurvesShown(), &graph::GraphOverlays::setTypedCurvesShown);
     addSeparator();
     //: The graph window's menu: saves the equations drawn and the colours as a lesson file.
     addCommand(tr("บันทึกบทเรียน…"), QKeySequence(), &frmGraph::saveLesson);
@@ -172,6 +155,40 @@ frmGraph::frmGraph() : Form(Design()), m_model(graph_mdl::Graph())
     addCommand(tr("เปิดบทเรียน…"), QKeySequence::Open, &frmGraph::openLesson);
     // A lesson file dropped on the graph opens.
     setAcceptDrops(true);
+}
+
+// A checkable command; a window loaded again, after the clear button, keeps
+// what the graph shows.
+void frmGraph::addSwitch(const QString &text, bool on, void (graph::GraphOverlays::*turn)(bool))
+{
+    auto *action = new QAction(text, this);
+    action->setCheckable(true);
+    action->setChecked(on);
+    connect(action, &QAction::toggled, &m_document.overlays(), turn);
+    addAction(action);
+    m_commands.append(action);
+}
+
+graph::GraphMarks frmGraph::marks(graph::AxisLetters letters, bool typedCurves) const
+{
+    const graph::GraphOverlays &overlays = m_document.overlays();
+    graph::GraphMarks marks{.letters = std::move(letters), .color = palette().color(QPalette::Highlight)};
+    if (overlays.keyPointsShown())
+        marks.keyPoints = graph::KeyPointsOf(m_document.model().record());
+    if (typedCurves && overlays.typedCurvesShown())
+        for (const auto &[dialog, curve] : overlays.typedCurves())
+            marks.typedCurves.push_back(curve);
+    return marks;
+}
+
+graph::GraphMarks frmGraph::screenMarks() const
+{
+    return marks({}, true);
+}
+
+graph::GraphMarks frmGraph::pictureMarks() const
+{
+    return marks(AxisLettersOf(*this), false);
 }
 
 void frmGraph::addSeparator()
@@ -183,18 +200,19 @@ void frmGraph::addSeparator()
 
 void frmGraph::saveLesson()
 {
-    const std::optional<QString> path =
-        OverActiveWindow([](QWidget *owner) { return graph::CreateExportDialogs()->chooseLessonToSave(owner); });
+    const std::optional<QString> path = OverActiveWindow([this](QWidget *owner) {
+        return graph::CreateExportDialogs()->chooseLessonToSave(owner, m_document.lessonFileName());
+    });
     if (path)
-        graph_mdl::SaveLesson(*path);
+        m_document.saveLesson(*path);
 }
 
 void frmGraph::openLesson()
 {
-    OverActiveWindow([](QWidget *owner) {
-        graph::CreateExportDialogs()->chooseLessonToOpen(owner, [](const QString &path) {
+    OverActiveWindow([this](QWidget *owner) {
+        graph::CreateExportDialogs()->chooseLessonToOpen(owner, [document = &m_document](const QString &path) {
             // Also when the file comes after the command has returned.
-            RunHandler([&path] { graph_mdl::OpenLesson(path); });
+            RunHandler([document, &path] { document->openLesson(path); });
         });
     });
 }
@@ -221,7 +239,7 @@ void frmGraph::dropEvent(QDropEvent *event)
 {
     if (const std::optional<QString> path = DroppedLesson(event->mimeData())) {
         event->acceptProposedAction();
-        RunHandler([&path] { graph_mdl::OpenLesson(*path); });
+        RunHandler([this, &path] { m_document.openLesson(*path); });
     }
 }
 
@@ -230,10 +248,10 @@ void frmGraph::addHistoryCommands()
 {
     addSeparator();
     //: The graph window's menu: takes back the last curve drawn or the last clearing.
-    QAction *undo = m_model.history().createUndoAction(this, tr("เลิกทำ"));
+    QAction *undo = m_document.history().createUndoAction(this, tr("เลิกทำ"));
     undo->setShortcut(QKeySequence::Undo);
     //: The graph window's menu: draws again what was taken back.
-    QAction *redo = m_model.history().createRedoAction(this, tr("ทำซ้ำ"));
+    QAction *redo = m_document.history().createRedoAction(this, tr("ทำซ้ำ"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (QAction *action : {undo, redo}) {
         addAction(action);
@@ -250,14 +268,9 @@ void frmGraph::addCommand(const QString &text, const QKeySequence &shortcut, voi
     m_commands.append(action);
 }
 
-void frmGraph::Form_Unload()
-{
-    m_model.clear(FreshColor());
-}
-
 void frmGraph::followDevicePixelRatio()
 {
-    m_model.setDevicePixelRatio(devicePixelRatioF());
+    m_document.model().setDevicePixelRatio(devicePixelRatioF());
 }
 
 void frmGraph::showEvent(QShowEvent *event)
@@ -270,7 +283,8 @@ void frmGraph::showEvent(QShowEvent *event)
 
 void frmGraph::copyGraph()
 {
-    QGuiApplication::clipboard()->setImage(m_model.picture(m_model.surface().devicePixelRatio()));
+    QGuiApplication::clipboard()->setImage(
+        graph::Picture(m_document.model(), pictureMarks(), surface().devicePixelRatio()));
 }
 
 void frmGraph::saveGraph()
@@ -278,7 +292,7 @@ void frmGraph::saveGraph()
     const std::optional<graph::SaveTarget> target =
         OverActiveWindow([](QWidget *owner) { return graph::CreateExportDialogs()->chooseSaveTarget(owner); });
     if (target)
-        graph::SaveGraph(m_model, *target);
+        graph::SaveGraph(m_document.model(), pictureMarks(), *target);
 }
 
 void frmGraph::printGraph()
@@ -291,7 +305,7 @@ void frmGraph::printGraph()
     if (!painter.begin(&printer))
         //: A runtime error's message, when printing cannot start.
         throw RuntimeError(ErrorCode::PrinterError, tr("พิมพ์กราฟไม่ได้: เครื่องพิมพ์ไม่พร้อม"));
-    graph::PrintGraph(m_model, painter, printer, QDate::currentDate());
+    graph::PrintGraph(m_document.model(), pictureMarks(), painter, printer, QDate::currentDate());
     if (!painter.end())
         //: A runtime error's message, when printing fails on the way.
         throw RuntimeError(ErrorCode::PrinterError, tr("พิมพ์กราฟไม่ได้"));
@@ -335,7 +349,7 @@ QString frmGraph::aboutCurveAt(QPointF world) const
 {
     constexpr double ReachPixels = 6.0;
     const double reach = ReachPixels * TwipsPerPixel / graph::CanvasPerWorld;
-    const auto &curves = m_model.record().curves();
+    const auto &curves = m_document.model().record().curves();
     const graph::RecordedCurve *nearest = nullptr;
     double nearestDistance = reach;
     for (const graph::RecordedCurve &curve : curves) {
@@ -363,11 +377,6 @@ QString frmGraph::aboutCurveAt(QPointF world) const
         }
     }
     return text;
-}
-
-void frmGraph::showKeyPoints(bool shown)
-{
-    m_model.setKeyPointsMarked(shown);
 }
 
 // The command chosen from a menu of the commands' likenesses, or none. The

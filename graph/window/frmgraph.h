@@ -1,32 +1,35 @@
 #pragma once
 
-#include "graph/engine/graph_model.h"
+#include "graph/engine/graph_document.h"
+#include "graph/engine/graph_marks.h"
 #include "platform/forms/form.h"
 
 class QAction;
 class QHelpEvent;
 class QKeySequence;
 
-// The graph window: shows the graph's surface under its labels, follows its
-// screen's device pixel ratio, and copies, saves and prints the graph from its
-// context menu and shortcuts. Unloading it wipes the graph, as unloading a
-// window destroys what was drawn on it.
+// The graph window: shows the document's drawing under its labels with the
+// marks over it, follows its screen's device pixel ratio, and copies, saves
+// and prints the graph from its context menu and shortcuts.
 class frmGraph : public platform::Form
 {
     Q_OBJECT
 
 public:
-    frmGraph();
+    explicit frmGraph(graph::GraphDocument &document);
 
     // The client area's size, and the color the design gives it before any grid.
     static QSize ClientSize();
     static platform::Color FreshColor();
 
-    [[nodiscard]] graph::GraphModel &model() { return m_model; }
-    [[nodiscard]] const graph::GraphSurface &surface() const { return m_model.surface(); }
+    [[nodiscard]] graph::GraphDocument &document() { return m_document; }
+    [[nodiscard]] const graph::GraphSurface &surface() const { return m_document.model().surface(); }
+    // What the screen shows over the drawing (the labels show the letters).
+    [[nodiscard]] graph::GraphMarks screenMarks() const;
+    // What the copy, the saved files and the printed page carry over it.
+    [[nodiscard]] graph::GraphMarks pictureMarks() const;
 
 protected:
-    void Form_Unload() override;
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Right click, or the Menu key: the window system sends both as this event.
@@ -47,9 +50,10 @@ private:
     void addCommand(const QString &text, const QKeySequence &shortcut, void (frmGraph::*command)());
     void showWorldPosition(const QHelpEvent &event);
     [[nodiscard]] QString aboutCurveAt(QPointF world) const;
-    void showKeyPoints(bool shown);
+    void addSwitch(const QString &text, bool on, void (graph::GraphOverlays::*turn)(bool));
+    [[nodiscard]] graph::GraphMarks marks(graph::AxisLetters letters, bool typedCurves) const;
 
-    graph::GraphModel &m_model;
+    graph::GraphDocument &m_document;
     QWidget *m_view = nullptr;
     QList<QAction *> m_commands;
 };

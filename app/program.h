@@ -1,0 +1,21 @@
+#pragma once
+
+#include "graph/engine/graph_document.h"
+
+// One run of the program: the document, made once, and the windows that show
+// and edit it, each made with it when first referenced. Showing the graph
+// window is this layer's job: the document only says it drew.
+class Program
+{
+public:
+    Program();
+    // The windows go first, then the document they show.
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    [[nodiscard]] graph::GraphDocument &document() { return m_document; }
+
+private:
+    graph::GraphDocument m_document;
+};

@@ -1,0 +1,141 @@
+#include "graph_document.h"
+
+#include "graph/engine/lesson.h"
+
+#include <QScopeGuard>
+#include <QUndoCommand>
+
+#include <utility>
+
+namespace graph {
+
+namespace {
+
+// One choice of colors: what they were, and what they became.
+class ColorStep : public QUndoCommand
+{
+public:
+    ColorStep(GraphDocument &document, GridColors before, GridColors after)
+        //: The step the Undo command names after a colour change in the colour dialog.
+        : QUndoCommand(GraphDocument::tr("เปลี่ยนสี")), m_document(document), m_before(before), m_after(after)
+    {}
+
+    void undo() override { m_document.setColors(m_before); }
+    void redo() override { m_document.setColors(m_after); }
+
+private:
+    GraphDocument &m_document;
+    GridColors m_before;
+    GridColors m_after;
+};
+
+} // namespace
+
+void GraphOverlays::setKeyPointsShown(bool shown)
+{
+    m_keyPointsShown = shown;
+    emit changed();
+}
+
+void GraphOverlays::setTypedCurvesShown(bool shown)
+{
+    m_typedCurvesShown = shown;
+    emit changed();
+}
+
+void GraphOverlays::setTypedCurve(const QObject *dialog, std::optional<Polynomial> curve)
+{
+    if (curve)
+        m_typedCurves[dialog] = *curve;
+    else if (m_typedCurves.erase(dialog) == 0)
+        return;
+    if (m_typedCurvesShown)
+        emit changed();
+}
+
+GraphDocument::GraphDocument(QSize logicalSize, Color freshColor, QObject *parent)
+    : QObject(parent), m_model(logicalSize, freshColor, m_history), m_freshColor(freshColor)
+{}
+
+void GraphDocument::setColors(const GridColors &colors)
+{
+    if (std::exchange(m_colors, colors) != colors)
+        emit colorsChanged();
+}
+
+void GraphDocument::changeColors(const GridColors &colors)
+{
+    if (colors != m_colors)
+        m_history.push(new ColorStep(*this, m_colors, colors));
+}
+
+void GraphDocument::drawGrid()
+{
+    m_model.drawGrid(m_colors);
+    emit drawnOn();
+}
+
+// Once a curve is drawn, the window showing the graph is wanted; a routine
+// stopped by an error before drawing anything wants none.
+template <class Draw> void GraphDocument::drawCurve(Draw &&draw)
+{
+    const std::size_t curves = m_model.record().curves().size();
+    const auto shown = qScopeGuard([this, curves] {
+        if (m_model.record().curves().size() != curves)
+            emit drawnOn();
+    });
+    draw();
+}
+
+void GraphDocument::plotPoint(Single &x, Single &y)
+{
+    drawCurve([&] { m_model.plotPoint(x, y); });
+}
+
+void GraphDocument::plotSegment(Single &x1, Single &y1, Single &x2, Single &y2)
+{
+    drawCurve([&] { m_model.plotSegment(x1, y1, x2, y2); });
+}
+
+void GraphDocument::plotLinear(const Single &m, const Single &c)
+{
+    drawCurve([&] { m_model.plotLinear(m, c); });
+}
+
+void GraphDocument::plotParabola(const Single &a, const Single &b, const Single &c)
+{
+    drawCurve([&] { m_model.plotParabola(a, b, c); });
+}
+
+void GraphDocument::clear()
+{
+    m_model.clear(m_freshColor);
+}
+
+void GraphDocument::openLesson(const QString &path)
+{
+    const Lesson lesson = OpenLesson(path);
+    //: The step the Undo command names after a lesson file was opened.
+    m_history.beginMacro(tr("เปิดบทเรียน"));
+    const auto oneStep = qScopeGuard([this] { m_history.endMacro(); });
+    changeColors(lesson.colors);
+    clear();
+    drawGrid();
+    for (const LessonCurve &curve : lesson.curves) {
+        platform::RunHandler([this, &curve] {
+            if (const auto *line = std::get_if<LessonLine>(&curve))
+                plotLinear(line->m, line->c);
+            else if (const auto *parabola = std::get_if<LessonParabola>(&curve))
+                plotParabola(parabola->a, parabola->b, parabola->c);
+        });
+    }
+    m_lessonFileName = path;
+}
+
+void GraphDocument::saveLesson(const QString &path)
+{
+    SaveLesson(LessonOf(m_model.record(), m_colors), path);
+    m_lessonFileName = path;
+}
+
+} // namespace graph

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "graph/engine/graph_model.h"
+#include "graph/engine/grid.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <map>
+#include <optional>
+
+namespace graph {
+
+// What the graph window shows over the drawing, kept while a clearing unloads
+// the window and loads it again: the switches of its menu, and the curves the
+// open equation dialogs describe (one per dialog), sketched while shown but
+// never drawn, copied, saved, printed or undone.
+class GraphOverlays : public QObject
+{
+    Q_OBJECT
+
+public:
+    void setKeyPointsShown(bool shown);
+    [[nodiscard]] bool keyPointsShown() const { return m_keyPointsShown; }
+    void setTypedCurvesShown(bool shown);
+    [[nodiscard]] bool typedCurvesShown() const { return m_typedCurvesShown; }
+    void setTypedCurve(const QObject *dialog, std::optional<Polynomial> curve);
+    [[nodiscard]] const std::map<const QObject *, Polynomial> &typedCurves() const { return m_typedCurves; }
+
+signals:
+    void changed();
+
+private:
+    bool m_keyPointsShown = false;
+    bool m_typedCurvesShown = false;
+    std::map<const QObject *, Polynomial> m_typedCurves;
+};
+
+// The one graph of a run and everything that goes with it: the drawing, the
+// colors a clearing draws the grid in, the history of the user's steps and the
+// lesson file last opened or saved. Made once at the start and handed to the
+// windows; it names none of them.
+class GraphDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The graph's size in logical pixels, and the color it shows before any grid.
+    GraphDocument(QSize logicalSize, Color freshColor, QObject *parent = nullptr);
+
+    [[nodiscard]] GraphModel &model() { return m_model; }
+    [[nodiscard]] const GraphModel &model() const { return m_model; }
+    [[nodiscard]] QUndoStack &history() { return m_history; }
+    [[nodiscard]] GraphOverlays &overlays() { return m_overlays; }
+    [[nodiscard]] const GraphOverlays &overlays() const { return m_overlays; }
+
+    [[nodiscard]] Color freshColor() const { return m_freshColor; }
+    [[nodiscard]] const GridColors &colors() const { return m_colors; }
+    // Sets them without a step of history: the colors a run starts with.
+    void setColors(const GridColors &colors);
+    // The user's choice of colors: one step of history.
+    void changeColors(const GridColors &colors);
+
+    // The graph routines: each goes to the model, and says it drew.
+    void drawGrid();
+    void plotPoint(Single &x, Single &y);
+    void plotSegment(Single &x1, Single &y1, Single &x2, Single &y2);
+    void plotLinear(const Single &m, const Single &c);
+    void plotParabola(const Single &a, const Single &b, const Single &c);
+    // Wipes the drawing: the graph shows its fresh color, as a window loaded
+    // anew does; with the grid drawn after it, one step of history.
+    void clear();
+
+    // Opens a lesson file as one step of history: the graph is wiped as a
+    // clearing wipes it, takes the lesson's colors, and each equation is
+    // drawn as its dialog draws it. A file that is no lesson raises a runtime
+    // error before anything changes; an equation that fails is reported, and
+    // the rest are drawn.
+    void openLesson(const QString &path);
+    // Saves the equations drawn since the last clearing with the colors.
+    void saveLesson(const QString &path);
+    // The lesson file last opened or saved; empty before either.
+    [[nodiscard]] const QString &lessonFileName() const { return m_lessonFileName; }
+
+signals:
+    // The grid or a curve was drawn: the window that shows the graph is wanted.
+    void drawnOn();
+    void colorsChanged();
+
+private:
+    template <class Draw> void drawCurve(Draw &&draw);
+
+    QUndoStack m_history;
+    GraphModel m_model;
+    GraphOverlays m_overlays;
+    Color m_freshColor;
+    GridColors m_colors{};
+    QString m_lessonFileName;
+};
+
+} // namespace graph

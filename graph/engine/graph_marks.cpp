@@ -1,0 +1,28 @@
+#include "graph_marks.h"
+
+#include "graph/engine/graph_model.h"
+#include "graph/engine/typed_curve.h"
+
+#include <QPainter>
+
+namespace graph {
+
+void PaintMarks(QPainter &painter, const GraphMarks &marks)
+{
+    PaintAxisLetters(painter, marks.letters);
+    for (const Polynomial &curve : marks.typedCurves)
+        PaintTypedCurve(painter, curve, marks.color);
+    PaintKeyPoints(painter, marks.keyPoints, marks.color);
+}
+
+QImage Picture(const GraphModel &drawing, const GraphMarks &marks, double devicePixelRatio)
+{
+    const bool shown = devicePixelRatio == drawing.surface().devicePixelRatio();
+    QImage picture = shown ? drawing.surface().image() : drawing.rendered(devicePixelRatio);
+    QPainter painter(&picture);
+    PaintMarks(painter, marks);
+    painter.end();
+    return picture;
+}
+
+} // namespace graph

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "graph/engine/axis_letters.h"
+#include "graph/engine/key_points.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <vector>
+
+class QPainter;
+
+namespace graph {
+
+class GraphModel;
+
+// What is shown over the drawing without being part of it, in logical pixels:
+// the axis letters (which the window's labels show on the screen), the rings
+// of the key points while shown, and the curves being typed (on the screen
+// only), the last two in the mark color.
+struct GraphMarks
+{
+    AxisLetters letters;
+    std::vector<KeyPoint> keyPoints;
+    std::vector<Polynomial> typedCurves;
+    QColor color;
+};
+
+// Paints them over a graph painted in logical pixels: the one way every view
+// and every picture of the graph carries them.
+void PaintMarks(QPainter &painter, const GraphMarks &marks);
+
+// The picture of the drawing at that ratio with the marks over it.
+QImage Picture(const GraphModel &drawing, const GraphMarks &marks, double devicePixelRatio);
+
+} // namespace graph
