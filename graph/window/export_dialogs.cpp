@@ -1,17 +1,9 @@
 #include "export_dialogs.h"
 
+#include "export_dialogs_common.h"
 #include "graph/engine/lesson.h"
 
-#include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
-#ifdef Q_OS_WASM
-#include <QDir>
-#include <QFile>
-#include <QTimer>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -92,136 +84,56 @@ private:
     QStringList m_filters;
 };
 
-#ifdef Q_OS_WASM
-// Where a file of that name lives in the page's own memory.
-QString InPageMemory(const QString &name)
-{
-    return QDir(QDir::tempPath()).filePath(QFileInfo(name).fileName());
-}
-
-// A page cannot write the visitor's files: the graph is written to the page's
-// own memory, then handed to the browser as a download once the caller has
-// finished writing it (the caller writes before the event loop runs again).
-QString DownloadLater(const QString &name)
-{
-    const QString path = InPageMemory(name);
-    QTimer::singleShot(0, [path] {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            QFileDialog::saveFileContent(file.readAll(), QFileInfo(path).fileName());
-        file.remove();
-    });
-    return path;
-}
-#endif
-
-class QtExportDialogs : public ExportDialogs
-{
-    Q_DECLARE_TR_FUNCTIONS(ExportDialogs)
-
-public:
-    std::optional<SaveTarget> chooseSaveTarget(QWidget *parent) override
-    {
-        //: Title of the dialog that asks for a file to save the graph in.
-        SaveDialog dialog(parent, tr("บันทึกภาพกราฟ"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-#ifdef Q_OS_WASM
-        SaveTarget target = dialog.chosen();
-        target.path = DownloadLater(target.path);
-        return target;
-#else
-        return dialog.chosen();
-#endif
-    }
-
-    bool choosePrinter(QPrinter &printer, QWidget *parent) override
-    {
-#ifdef Q_OS_WASM
-        // The browser's own printing starts from the PDF it opens.
-        Q_UNUSED(parent);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        // Named as the save dialog names the graph.
-        const QString name = QFileInfo(QCoreApplication::translate("ExportDialogs", "กราฟ.png")).completeBaseName();
-        printer.setOutputFileName(DownloadLater(name + QStringLiteral(".pdf")));
-        return true;
-#else
-        QPrintDialog dialog(&printer, parent);
-        //: Title of the dialog that asks for a printer.
-        dialog.setWindowTitle(tr("พิมพ์กราฟ"));
-        return dialog.exec() == QDialog::Accepted;
-#endif
-    }
-
-    std::optional<QString> chooseLessonToSave(QWidget *parent, const QString &lastLesson) override
-    {
-        //: Title of the dialog that asks for a file to save the lesson in.
-        QFileDialog dialog(parent, tr("บันทึกบทเรียน"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(LessonFilter());
-        dialog.setDefaultSuffix(QLatin1String(LessonSuffix));
-        //: The file name the dialog that saves a lesson proposes.
-        dialog.selectFile(lastLesson.isEmpty() ? tr("บทเรียน.curvista") : QFileInfo(lastLesson).fileName());
-#ifdef Q_OS_WASM
-        // Written to the page's memory alone, the lesson would be lost.
-        const std::optional<QString> name = Chosen(dialog);
-        return name ? std::optional(DownloadLater(*name)) : std::nullopt;
-#else
-        return Chosen(dialog);
-#endif
-    }
-
-    void chooseLessonToOpen(QWidget *parent, std::function<void(const QString &path)> open) override
-    {
-#ifdef Q_OS_WASM
-        // The visitor's files are read through the browser's own dialog.
-        Q_UNUSED(parent);
-        QFileDialog::getOpenFileContent(
-            LessonFilter(), [open = std::move(open)](const QString &name, const QByteArray &content) {
-                if (name.isEmpty())
-                    return;
-                const QString path = InPageMemory(name);
-                QFile file(path);
-                if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush())
-                    open(path);
-                file.remove();
-            });
-#else
-        //: Title of the dialog that asks for a lesson file to open.
-        QFileDialog dialog(parent, tr("เปิดบทเรียน"));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilter(LessonFilter());
-        if (const std::optional<QString> path = Chosen(dialog))
-            open(*path);
-#endif
-    }
-
-private:
-    //: The kind of file lessons are, in the lesson dialogs; keep the pattern in brackets.
-    static QString LessonFilter()
-    {
-        return tr("บทเรียน Curvista (*.curvista)");
-    }
-
-    static std::optional<QString> Chosen(QFileDialog &dialog)
-    {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().front();
-    }
-};
-
 } // namespace
+
+std::optional<SaveTarget> AskSaveTarget(QWidget *parent)
+{
+    //: Title of the dialog that asks for a file to save the graph in.
+    SaveDialog dialog(parent, QCoreApplication::translate("ExportDialogs", "บันทึกภาพกราฟ"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.chosen();
+}
+
+std::optional<QString> AskLessonToSave(QWidget *parent, const QString &lastLesson)
+{
+    //: Title of the dialog that asks for a file to save the lesson in.
+    QFileDialog dialog(parent, QCoreApplication::translate("ExportDialogs", "บันทึกบทเรียน"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(LessonFilter());
+    dialog.setDefaultSuffix(QLatin1String(LessonSuffix));
+    //: The file name the dialog that saves a lesson proposes.
+    const QString proposed = QCoreApplication::translate("ExportDialogs", "บทเรียน.curvista");
+    dialog.selectFile(lastLesson.isEmpty() ? proposed : QFileInfo(lastLesson).fileName());
+    return Chosen(dialog);
+}
+
+QString GraphFileBaseName()
+{
+    return QFileInfo(QCoreApplication::translate("ExportDialogs", "กราฟ.png")).completeBaseName();
+}
+
+QString LessonFilter()
+{
+    //: The kind of file lessons are, in the lesson dialogs; keep the pattern in brackets.
+    return QCoreApplication::translate("ExportDialogs", "บทเรียน Curvista (*.curvista)");
+}
+
+std::optional<QString> Chosen(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
 
 std::unique_ptr<ExportDialogs> CreateExportDialogs()
 {
-    return platform::CurrentFactory<ExportDialogs, QtExportDialogs>()();
+    return platform::CurrentFactory<ExportDialogs, PlatformExportDialogs>()();
 }
 
 ExportDialogsFactory SetExportDialogsFactory(ExportDialogsFactory factory)
 {
-    return platform::ReplaceFactory<ExportDialogs, QtExportDialogs>(std::move(factory));
+    return platform::ReplaceFactory<ExportDialogs, PlatformExportDialogs>(std::move(factory));
 }
 
 } // namespace graph
