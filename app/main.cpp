@@ -5,7 +5,6 @@
 #include "app/translations.h"
 #include "app/version.h"
 #include "platform/core/bundled_fonts.h"
-#include "platform/core/fonts.h"
 #include "platform/forms/command_line_answer.h"
 #include "platform/forms/error_message.h"
 #include "platform/forms/form.h"
@@ -42,10 +41,7 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     platform::RegisterBundledFonts();
-#ifdef Q_OS_WASM
-    // A page has no system font for menus and messages: the design's stands in.
-    QApplication::setFont(platform::DesignFont());
-#endif
+    platform::UsePageFont();
     translations.install();
     QApplication::setOrganizationName(QString::fromLatin1(version::CompanyName));
     QApplication::setApplicationName(QString::fromLatin1(version::ApplicationName));

@@ -1,6 +1,8 @@
 #include "page.h"
 
-#include <QtGlobal>
+#include "platform/core/fonts.h"
+
+#include <QApplication>
 
 #ifdef Q_OS_WASM
 #include <emscripten/val.h>
@@ -16,6 +18,13 @@ void TellPage([[maybe_unused]] const char *hook)
     const emscripten::val function = emscripten::val::global(hook);
     if (function.typeOf().as<std::string>() == "function")
         function();
+#endif
+}
+
+void UsePageFont()
+{
+#ifdef Q_OS_WASM
+    QApplication::setFont(DesignFont());
 #endif
 }
 
