@@ -240,20 +240,23 @@ private slots:
         QVERIFY(form.isVisible());
     }
 
-    void showModalReturnsOnlyAfterUnload()
+    // Show returns at once, on every platform, with the form blocking the
+    // other windows until it is unloaded; what follows goes on from there.
+    void showModalBlocksTheOthersUntilUnloaded()
     {
         Instance<frmPlain>().Show();
-        bool unloadedBeforeReturn = false;
-        QTimer::singleShot(50, [&] {
-            QVERIFY(Instance<frmSample>().isVisible());
-            QVERIFY(Instance<frmSample>().isModal());
-            QTest::keyClick(&Instance<frmSample>(), Qt::Key_Escape);
-            QVERIFY(Instance<frmSample>().isVisible());
-            Unload<frmSample>();
-            unloadedBeforeReturn = true;
-        });
-        Instance<frmSample>().Show(vbModal);
-        QVERIFY(unloadedBeforeReturn);
+        frmSample &modal = Instance<frmSample>();
+        const QSignalSpy unloaded(&modal, &Form::unloaded);
+        modal.Show(vbModal);
+        QVERIFY(modal.isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), &modal);
+        QCOMPARE(QGuiApplication::modalWindow(), modal.windowHandle());
+        QTest::keyClick(&modal, Qt::Key_Escape);
+        QVERIFY(modal.isVisible());
+        QCOMPARE(unloaded.count(), 0);
+        Unload(modal);
+        QCOMPARE(unloaded.count(), 1);
+        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!LoadedInstance<frmSample>());
     }
 

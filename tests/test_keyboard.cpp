@@ -177,7 +177,7 @@ private slots:
             ran = true;
         });
         QTest::keyClick(&panel, Qt::Key_O, Qt::AltModifier);
-        QVERIFY(ran);
+        QTRY_VERIFY(ran);
         QCOMPARE(Document().colors().grid, RGB(9, 99, 199));
         QCOMPARE(Document().colors().axis, RGB(100, 100, 100));
     }

@@ -2,7 +2,6 @@
 #include "platform/forms/color_box.h"
 
 #include <QAction>
-#include <QTimer>
 
 #include <algorithm>
 #include <deque>
@@ -68,27 +67,20 @@ class TestOpt : public QObject
     PickerScript m_script;
     ColorPickerFactory m_previousFactory;
 
-    // Opens the dialog from the panel's menu; while it is modal, runs
-    // whileOpen, which must unload it. Returns whether the menu handler
-    // returned before the dialog was unloaded.
+    // Opens the dialog from the panel's menu, which returns with the dialog
+    // modal; then runs whileOpen, and unloads the dialog if it is still there.
     template <class Action> void withDialog(Action whileOpen)
     {
-        bool menuHandlerReturned = false;
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            frmOpt *dialog = LoadedInstance<frmOpt>();
-            QVERIFY(dialog && dialog->isVisible());
-            QCOMPARE(QApplication::activeModalWidget(), dialog);
-            QVERIFY(!menuHandlerReturned);
-            ran = true;
-            whileOpen(*dialog);
-            if (LoadedInstance<frmOpt>())
-                Unload<frmOpt>();
-        });
         m_panel->menuItem("mnuOpt")->trigger();
-        menuHandlerReturned = true;
-        QVERIFY(ran);
+        frmOpt *dialog = LoadedInstance<frmOpt>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), dialog);
+        whileOpen(*dialog);
+        if (LoadedInstance<frmOpt>())
+            Unload<frmOpt>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!LoadedInstance<frmOpt>());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
 private slots:

@@ -187,15 +187,10 @@ void Form::Show(int modal)
     if (modal == vbModal) {
         if (isVisible())
             throw RuntimeError(ErrorCode::FormAlreadyDisplayed);
-#ifdef Q_OS_WASM
-        // A page cannot wait inside a wait: a colour chooser or message the
-        // modal form opens would hang it. So the form only blocks the others.
+        // Blocks the other windows without waiting, on every platform: a page
+        // cannot wait inside a wait, and the desktops then run the same code.
+        // What follows the form goes on from its unloaded signal.
         setWindowModality(Qt::ApplicationModal);
-#else
-        // Unloading hides the form, which ends the loop.
-        exec();
-        return;
-#endif
     }
     // setVisible, not show(): show() makes a window full screen where the
     // platform says windows show so (the browser), and forms keep their places.

@@ -44,9 +44,9 @@ public:
     explicit Form(const FormDesign &design);
     ~Form() override;
 
-    // Modeless: shows and returns. vbModal: returns once the form is unloaded;
-    // in a browser, it blocks the other windows and returns at once, so the
-    // caller does nothing after it.
+    // Modeless: shows and returns. vbModal: also blocks the other windows
+    // until the form is unloaded, and returns at once; what goes on after
+    // the form follows its unloaded signal.
     void Show(int modal = 0);
     void SetFocus();
     [[nodiscard]] WindowState windowStateValue() const;
