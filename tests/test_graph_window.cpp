@@ -1,8 +1,10 @@
 #include "app_test_support.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
 
 using namespace platform;
 using graph_mdl::Single;
@@ -22,7 +24,11 @@ protected:
     }
 };
 
+using DocumentScript = std::function<void(graph::GraphDocument &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(DocumentScript)
 
 class TestGraphWindow : public QObject
 {
@@ -31,6 +37,41 @@ class TestGraphWindow : public QObject
 private slots:
     void init() { ResetProgram(); }
     void cleanup() { ResetProgram(); }
+
+    // The routines draw on the document they are handed and make no window;
+    // the program loads the graph window, made with its document, once the
+    // document says something was drawn.
+    void drawingLoadsTheGraphWindowThroughTheProgram_data()
+    {
+        QTest::addColumn<DocumentScript>("script");
+        QTest::addColumn<int>("drawn");
+        // clang-format off
+        QTest::newRow("the grid")          << DocumentScript([](graph::GraphDocument &d) { graph_mdl::DrawGrid(d); })                << 1;
+        QTest::newRow("a line")            << DocumentScript([](graph::GraphDocument &d) { graph_mdl::PlotLinear(d, 1, 10); })       << 1;
+        QTest::newRow("a parabola")        << DocumentScript([](graph::GraphDocument &d) { graph_mdl::PlotParabola(d, 1, 0, 0); })   << 1;
+        QTest::newRow("a line too steep")  << DocumentScript([](graph::GraphDocument &d) { graph_mdl::PlotLinear(d, 1e37f, 0); })    << 0;
+        QTest::newRow("a clearing")        << DocumentScript([](graph::GraphDocument &d) { d.clear(); })                             << 0;
+        // clang-format on
+    }
+    void drawingLoadsTheGraphWindowThroughTheProgram()
+    {
+        QFETCH(DocumentScript, script);
+        QFETCH(int, drawn);
+        {
+            graph::GraphDocument bare(frmGraph::ClientSize(), frmGraph::FreshColor());
+            const QSignalSpy said(&bare, &graph::GraphDocument::drawnOn);
+            RunHandler([&] { script(bare); });
+            QCOMPARE(said.count(), drawn);
+            QVERIFY(!LoadedInstance<frmGraph>());
+        }
+        RunHandler([&] { script(Document()); });
+        frmGraph *window = LoadedInstance<frmGraph>();
+        QCOMPARE(window != nullptr, drawn > 0);
+        if (window) {
+            QVERIFY(!window->isVisible());
+            QCOMPARE(&window->document(), &Document());
+        }
+    }
 
     // The texts the user reads and where: the axis letters just beside the
     // ends of the axes (pixel 233), the address filling the bottom-right
