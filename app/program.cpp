@@ -10,19 +10,18 @@ using platform::SetFormMaker;
 
 Program::Program() : m_document(frmGraph::ClientSize(), frmGraph::FreshColor())
 {
-    graph::GraphDocument *document = &m_document;
-    SetFormMaker<frmGraph>([document] {
-        auto *window = new frmGraph(*document);
+    SetFormMaker<frmGraph>([this] {
+        auto *window = new frmGraph(m_document);
         // Unloading the window destroys what was drawn on it.
-        QObject::connect(window, &platform::Form::unloaded, document, &graph::GraphDocument::clear);
+        QObject::connect(window, &platform::Form::unloaded, &m_document, &graph::GraphDocument::clear);
         return window;
     });
-    SetFormMaker<frmControl>([document] { return new frmControl(*document); });
-    SetFormMaker<frmLinear>([document] { return new frmLinear(*document); });
-    SetFormMaker<frmPara>([document] { return new frmPara(*document); });
-    SetFormMaker<frmOpt>([document] { return new frmOpt(*document); });
+    SetFormMaker<frmControl>([this] { return new frmControl(m_document); });
+    SetFormMaker<frmLinear>([this] { return new frmLinear(m_document); });
+    SetFormMaker<frmPara>([this] { return new frmPara(m_document); });
+    SetFormMaker<frmOpt>([this] { return new frmOpt(m_document); });
     // Drawing loads the window that shows the graph, hidden, if it is not.
-    QObject::connect(document, &graph::GraphDocument::drawnOn, [] { platform::Instance<frmGraph>(); });
+    QObject::connect(&m_document, &graph::GraphDocument::drawnOn, [] { platform::Instance<frmGraph>(); });
 }
 
 Program::~Program()
