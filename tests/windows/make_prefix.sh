@@ -8,3 +8,5 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init
 wineserver --wait
 [ -d "$WINEPREFIX/drive_c/windows/system32" ]
+# The tests map paths to Windows ones through drive Z:, the root.
+[ "$(readlink "$WINEPREFIX/dosdevices/z:")" = / ]
