@@ -282,6 +282,34 @@ and --help it takes the options every Qt program takes, such as
     </message>
 </context>
 <context>
+    <name>TableOfValues</name>
+    <message>
+        <source>ใส่ตัวเลข</source>
+        <extracomment>Beside a box of the table of values that holds no number.</extracomment>
+        <translation>Enter a number</translation>
+    </message>
+    <message>
+        <source>x ต้องอยู่ระหว่าง -35 ถึง 35</source>
+        <extracomment>Beside the &quot;x from&quot; or &quot;x to&quot; box of the table of values: the grid&apos;s range.</extracomment>
+        <translation>x must be from -35 to 35</translation>
+    </message>
+    <message>
+        <source>ต้องไม่น้อยกว่า x เริ่มต้น</source>
+        <extracomment>Beside the &quot;x to&quot; box of the table of values, when it is below &quot;x from&quot;.</extracomment>
+        <translation>Must not be less than the first x</translation>
+    </message>
+    <message>
+        <source>ช่วงห่างต้องมากกว่า 0</source>
+        <extracomment>Beside the step box of the table of values.</extracomment>
+        <translation>The step must be greater than 0</translation>
+    </message>
+    <message>
+        <source>เกิน %1 แถว: เพิ่มช่วงห่าง</source>
+        <extracomment>Beside the step box of the table of values: %1 is the most rows a table has.</extracomment>
+        <translation>More than %1 rows: make the step larger</translation>
+    </message>
+</context>
+<context>
     <name>frmControl</name>
     <message>
         <source>&amp;Option</source>

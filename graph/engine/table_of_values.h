@@ -1,0 +1,53 @@
+#pragma once
+
+#include "graph/engine/key_points.h"
+
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+namespace graph {
+
+// The x values a table of values runs over, as the user gives them.
+struct TableRange
+{
+    double from = -5;
+    double to = 5;
+    double step = 1;
+};
+
+// The limits a table keeps to: x inside the grid, and no more rows than a
+// half-unit step gives across it.
+constexpr double TableXLimit = 35;
+constexpr int TableMaxRows = 141;
+
+// Which of the range's boxes an entry is wrong in, and what is wrong, in
+// words for the user.
+enum class TableBox { From, To, Step };
+struct TableFault
+{
+    TableBox box;
+    QString message;
+};
+
+// The range the three boxes' texts give, or the first fault found in them.
+std::variant<TableRange, TableFault> ReadTableRange(const QString &from, const QString &to, const QString &step);
+
+struct TableRow
+{
+    double x;
+    double y;
+    // Whether y lies on the grid, -35 to 35; a point beyond it is not plotted.
+    [[nodiscard]] bool onGrid() const;
+};
+
+// The rows from x = from up to x = to in steps, each x formed from the row's
+// number (not by adding steps up), y from the curve's stored coefficients.
+std::vector<TableRow> TableOf(const Polynomial &curve, const TableRange &range);
+
+// A y as the table shows it: in the program's number format, or "—" where the
+// point is beyond the grid.
+QString TableYText(const TableRow &row);
+
+} // namespace graph
