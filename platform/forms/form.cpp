@@ -21,6 +21,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 #include <map>
 
 namespace platform {
@@ -33,7 +34,8 @@ struct Registry
     std::map<std::type_index, detail::FormMaker> makers;
     bool ended = false;
 #ifdef Q_OS_WASM
-    QPointer<Form> broughtForward;
+    // The forms in the order they were last brought forward, the latest last.
+    std::vector<QPointer<Form>> broughtForward;
 #endif
 };
 
@@ -222,7 +224,9 @@ void Form::bringForward()
     raise();
     activateWindow();
 #ifdef Q_OS_WASM
-    TheRegistry().broughtForward = this;
+    std::vector<QPointer<Form>> &order = TheRegistry().broughtForward;
+    std::erase_if(order, [this](const QPointer<Form> &form) { return !form || form == this; });
+    order.emplace_back(this);
 #endif
 }
 
@@ -393,11 +397,15 @@ void Unload(Form &form)
     emit form.unloaded();
 #ifdef Q_OS_WASM
     // The browser's window system activates its topmost window when one is
-    // destroyed, even one that was not active; the window the user last
-    // brought forward stays active, as on the desktops.
-    const QPointer<Form> active = TheRegistry().broughtForward;
-    if (active && active != &form)
-        QObject::connect(&form, &QObject::destroyed, active, [active] {
+    // destroyed, even one that was not active, and nothing when the active
+    // one goes. As on the desktops, the window the user last brought forward
+    // stays active or, when that one goes, the one before it takes the keys.
+    std::vector<QPointer<Form>> &order = TheRegistry().broughtForward;
+    std::erase_if(order, [&form](const QPointer<Form> &other) { return !other || other == &form; });
+    const auto shown = std::find_if(order.rbegin(), order.rend(),
+                                    [](const QPointer<Form> &other) { return other && other->isVisible(); });
+    if (shown != order.rend())
+        QObject::connect(&form, &QObject::destroyed, *shown, [active = *shown] {
             if (QWindow *window = active->windowHandle(); window && active->isVisible())
                 window->requestActivate();
         });

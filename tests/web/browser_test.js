@@ -183,6 +183,17 @@ test('a line drawn with Enter in the linear dialog, as on Linux', async ({ page,
   await poll(() => sameAs(page, places.graph, 'line.png'), 'the line, as the Linux program draws it');
 });
 
+test('the panel takes the keys again once a dialog it opened is closed', async ({ page, url }) => {
+  await openTheLinearDialog(page, url);
+  const open = await shot(page, places.linear);
+  await click(page, places.close);
+  await poll(() => changed(page, places.linear, open), 'the linear dialog closed');
+  const closed = await shot(page, places.linear);
+  // The panel's linear button still has the focus: Space opens the dialog again.
+  await page.keyboard.press('Space');
+  await poll(() => changed(page, places.linear, closed), 'the linear dialog opened again by Space');
+});
+
 test('a parabola drawn from the parabola dialog, as on Linux', async ({ page, url }) => {
   await page.goto(url);
   await poll(() => sameAs(page, places.graph, 'grid.png'), 'the grid');
