@@ -1,6 +1,7 @@
 #include "graph/engine/table_of_values.h"
 #include "test_support.h"
 
+#include <functional>
 #include <variant>
 
 using namespace graph;
@@ -9,19 +10,12 @@ Q_DECLARE_METATYPE(graph::Polynomial)
 
 namespace {
 
-QStringList XTexts(const std::vector<TableRow> &rows)
+// Each row's text as the table shows it.
+QStringList Texts(const std::vector<TableRow> &rows, const std::function<QString(const TableRow &)> &text)
 {
     QStringList texts;
     for (const TableRow &row : rows)
-        texts << CoordinateText(row.x);
-    return texts;
-}
-
-QStringList YTexts(const std::vector<TableRow> &rows)
-{
-    QStringList texts;
-    for (const TableRow &row : rows)
-        texts << TableYText(row);
+        texts << text(row);
     return texts;
 }
 
@@ -68,8 +62,8 @@ private slots:
         QFETCH(QStringList, xs);
         QFETCH(QStringList, ys);
         const std::vector<TableRow> rows = TableOf(curve, {from, to, step});
-        QCOMPARE(XTexts(rows), xs);
-        QCOMPARE(YTexts(rows), ys);
+        QCOMPARE(Texts(rows, [](const TableRow &row) { return CoordinateText(row.x); }), xs);
+        QCOMPARE(Texts(rows, TableYText), ys);
         for (const TableRow &row : rows)
             QCOMPARE(row.y, curve.at(row.x)); // the value stays, also where "—" shows
     }
