@@ -21,8 +21,8 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <vector>
 #include <map>
+#include <vector>
 
 namespace platform {
 
