@@ -5,7 +5,7 @@
 #include <QScopeGuard>
 #include <QUndoCommand>
 
-#include <utility>
+#include <variant>
 
 namespace graph {
 
@@ -59,8 +59,7 @@ GraphDocument::GraphDocument(QSize logicalSize, Color freshColor, QObject *paren
 
 void GraphDocument::setColors(const GridColors &colors)
 {
-    if (std::exchange(m_colors, colors) != colors)
-        emit colorsChanged();
+    m_colors = colors;
 }
 
 void GraphDocument::changeColors(const GridColors &colors)

@@ -86,7 +86,6 @@ public:
 signals:
     // The grid or a curve was drawn: the window that shows the graph is wanted.
     void drawnOn();
-    void colorsChanged();
 
 private:
     template <class Draw> void drawCurve(Draw &&draw);
