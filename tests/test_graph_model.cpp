@@ -34,6 +34,7 @@ private slots:
             Linear(d, 1, 10);
             Parabola(d, 1, 0, 0);
             Parabola(d, 1000, 0, -30);
+            d.plotDots({{-35, 35}, {0, 10}, {1.5f, 12.25f}, {35, -35}}, platform::RGB(200, 0, 0));
         };
         const GraphScript stoppedParabola = [](GraphModel &d) {
             Grid(d, Dark);
@@ -177,6 +178,7 @@ private slots:
         QTest::newRow("a parabola stopped part way")<< drawn << GraphScript([](GraphModel &g) { StoppedParabola(g); });
         QTest::newRow("a clearing in new colors")   << drawn << clearing;
         QTest::newRow("a grid drawn over curves")   << drawn << GraphScript([](GraphModel &g) { Grid(g, Light); });
+        QTest::newRow("a table's points")           << drawn << GraphScript([](GraphModel &g) { g.plotDots({{-2, -3}, {0, 1}, {2, 5}}, platform::RGB(0, 0, 255)); });
         // clang-format on
     }
     void undoAndRedoEachStep()

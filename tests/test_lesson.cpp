@@ -50,6 +50,8 @@ private slots:
         QTest::newRow("a third")             << Curves{LessonParabola{1.0f / 3, 2.0f / 3, -1.0f / 3}} << QByteArray("0.33333334");
         QTest::newRow("Single's ends")       << Curves{LessonParabola{max, -max, tiny}}             << QByteArray("3.4028235e+38");
         QTest::newRow("no curves")           << Curves{}                                            << QByteArray("\"curves\": [");
+        QTest::newRow("a table's points")    << Curves{LessonLine{2, -1}, LessonDots{{{-1, -3}, {0.1f, -0.8f}, {35, -35}}}} << QByteArray("\"kind\": \"points\"");
+        QTest::newRow("no points")           << Curves{LessonDots{}}                                << QByteArray("\"points\": [");
         // clang-format on
     }
     void roundTrip()
@@ -81,11 +83,12 @@ private slots:
         Linear(graph, 1, 10);
         Point(graph, 1, 1);
         Parabola(graph, 1, 0, -4);
+        graph.plotDots({{0, -4}, {2, 0}}, platform::RGB(0, 0, 0));
         StoppedParabola(graph);
         const Lesson lesson = LessonOf(graph.record(), Light);
         QCOMPARE(lesson.colors, Dark);
-        QCOMPARE(lesson.curves,
-                 Curves({LessonLine{1, 10}, LessonParabola{1, 0, -4}, LessonParabola{0.0f, 1e35f, 5e36f}}));
+        QCOMPARE(lesson.curves, Curves({LessonLine{1, 10}, LessonParabola{1, 0, -4}, LessonDots{{{0, -4}, {2, 0}}},
+                                        LessonParabola{0.0f, 1e35f, 5e36f}}));
         QCOMPARE(LessonOf(TestGraph().record(), Light).colors, Light);
     }
 
@@ -103,6 +106,11 @@ private slots:
         QTest::newRow("a coefficient in words")<< LessonWith(R"({"kind": "line", "m": "one", "c": 2})")         << "m";
         QTest::newRow("beyond Single")         << LessonWith(R"({"kind": "line", "m": 1e39, "c": 2})")          << "m";
         QTest::newRow("an unknown kind")       << LessonWith(R"({"kind": "circle", "r": 1})")                  << "1";
+        QTest::newRow("1,001 points")          << LessonWith(R"({"kind": "points", "points": [)" + QByteArray("[1, 2],").repeated(1001).chopped(1) + "]}") << "1000";
+        QTest::newRow("a point beyond the grid") << LessonWith(R"({"kind": "points", "points": [[1, 2], [0, 36]]})") << "[x, y]";
+        QTest::newRow("a point not a pair")    << LessonWith(R"({"kind": "points", "points": [[1, 2, 3]]})")   << "[x, y]";
+        QTest::newRow("a point in words")      << LessonWith(R"({"kind": "points", "points": [["1", 2]]})")    << "[x, y]";
+        QTest::newRow("no list of points")     << LessonWith(R"({"kind": "points"})")                          << "1000";
         QTest::newRow("a bad colour")          << LessonWith("").replace("#646464", "grey?")                    << "";
         QTest::newRow("100,000 curves")        << LessonWith(many)                                               << "100000";
         QTest::newRow("50 MB")                 << QByteArray(50 * 1024 * 1024, ' ')                              << "MB";

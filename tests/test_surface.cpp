@@ -2,6 +2,10 @@
 #include "surface_test_support.h"
 #include "test_support.h"
 
+#include <QLineF>
+
+#include <cmath>
+
 using graph::GraphSurface;
 using platform::RGB;
 using platform::Single;
@@ -150,6 +154,46 @@ private slots:
         surface.setBackColor(RGB(10, 20, 30));
         QCOMPARE(CountPixels(surface.image(), qRgb(10, 20, 30)), 465 * 465);
         QCOMPARE(surface.foreColor(), RGB(0, 0, 0));
+    }
+
+    // The dot is every device pixel whose centre lies within its radius of
+    // the point, at every ratio and where the surface's edge cuts it.
+    void dotCoversThePixelsWhoseCentresItHolds_data()
+    {
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<QPointF>("canvas");
+        const QPointF crossing(3500, 3500);
+        const QPointF offPixelCentre(3700, 3100); // world (2, 4)
+        const QPointF atTheCorner(10, 10);
+        for (const double dpr : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+            const QByteArray ratio = QByteArray::number(dpr);
+            QTest::newRow("axes crossing, ratio " + ratio) << dpr << crossing;
+            QTest::newRow("world (2, 4), ratio " + ratio) << dpr << offPixelCentre;
+            QTest::newRow("clipped at the corner, ratio " + ratio) << dpr << atTheCorner;
+        }
+    }
+    void dotCoversThePixelsWhoseCentresItHolds()
+    {
+        QFETCH(double, dpr);
+        QFETCH(QPointF, canvas);
+        GraphSurface surface = BlackOnWhite(dpr);
+        surface.pen().dot(static_cast<Single>(canvas.x()), static_cast<Single>(canvas.y()));
+
+        const QPointF centre = canvas * dpr / platform::TwipsPerPixel;
+        const QImage &image = surface.image();
+        int inside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool covered = QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() <= graph::DotRadius * dpr;
+                inside += covered ? 1 : 0;
+                if ((image.pixel(x, y) == Black) != covered)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+            }
+        }
+        // Away from the edge, about the disc's area: neither a speck nor a square.
+        const double area = M_PI * std::pow(graph::DotRadius * dpr, 2);
+        if (canvas != QPointF(10, 10))
+            QVERIFY2(std::abs(inside - area) < area * 0.2, qPrintable(QString::number(inside)));
     }
 
     void copiesOfTheImageAreNotDrawnOn()

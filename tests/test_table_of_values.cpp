@@ -113,6 +113,16 @@ private slots:
             QVERIFY(!std::get<TableFault>(read).message.isEmpty());
         }
     }
+
+    // Spreadsheets take tabs between columns and a line per row; y beyond
+    // the grid stays a number there, and gets no dot.
+    void textAndDotsOfTheRows()
+    {
+        const std::vector<TableRow> rows = TableOf(Polynomial{1, 0, -4}, TableRange{-7, 1, 2.5});
+        QCOMPARE(TableText(rows), QStringLiteral("x\ty\n-7\t45\n-4.5\t16.25\n-2\t0\n0.5\t-3.75\n"));
+        QCOMPARE(DotsOf(rows), (std::vector<WorldPoint>{{-4.5f, 16.25f}, {-2, 0}, {0.5f, -3.75f}}));
+        QCOMPARE(TableYText(rows.front()), QStringLiteral("—"));
+    }
 };
 
 CURVISTA_GUI_TEST_MAIN(TestTableOfValues)

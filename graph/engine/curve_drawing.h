@@ -48,6 +48,17 @@ template <class Pen> void DrawCurve(const Pen &pen, const RecordedLinear &linear
     DrawCurve(pen, RecordedSegment{ends.x1, ends.y1, ends.x2, ends.y2, linear.color});
 }
 
+// Each point mapped as a point is, then marked with a dot.
+template <class Pen> void DrawCurve(const Pen &pen, const RecordedDots &dots)
+{
+    for (const WorldPoint &point : dots.points) {
+        Single x = point.x;
+        Single y = point.y;
+        WorldToCanvas(x, y);
+        pen.dot(x, y);
+    }
+}
+
 // The record's passes, counted in drawn as each is set: after an error, the
 // passes that stand.
 template <class Pen>

@@ -15,7 +15,11 @@ void DrawingRecord::recordCurve(const RecordedCurve &curve)
 
 std::size_t DrawingRecord::memoryBytes() const
 {
-    return sizeof(*this) + m_curves.capacity() * sizeof(RecordedCurve);
+    std::size_t bytes = sizeof(*this) + m_curves.capacity() * sizeof(RecordedCurve);
+    for (const RecordedCurve &curve : m_curves)
+        if (const auto *dots = std::get_if<RecordedDots>(&curve))
+            bytes += dots->points.capacity() * sizeof(WorldPoint);
+    return bytes;
 }
 
 } // namespace graph

@@ -53,7 +53,25 @@ struct RecordedParabola
     bool operator==(const RecordedParabola &) const = default;
 };
 
-using RecordedCurve = std::variant<RecordedPoint, RecordedSegment, RecordedLinear, RecordedParabola>;
+// A point of the graph in its own units, x and y from -35 to 35.
+struct WorldPoint
+{
+    Single x;
+    Single y;
+
+    bool operator==(const WorldPoint &) const = default;
+};
+
+// The points of a table of values, each marked by a filled dot.
+struct RecordedDots
+{
+    std::vector<WorldPoint> points;
+    Color color;
+
+    bool operator==(const RecordedDots &) const = default;
+};
+
+using RecordedCurve = std::variant<RecordedPoint, RecordedSegment, RecordedLinear, RecordedParabola, RecordedDots>;
 
 // What a graph shows: the color it was created in, the grid with its colors,
 // then each curve in order. Enough to draw it all again at any ratio.

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QUndoCommand>
 
+#include <utility>
 #include <variant>
 
 namespace graph {
@@ -50,6 +51,12 @@ void GraphOverlays::setTypedCurve(const QObject *dialog, std::optional<Polynomia
     else if (m_typedCurves.erase(dialog) == 0)
         return;
     if (m_typedCurvesShown)
+        emit changed();
+}
+
+void GraphOverlays::setTable(std::optional<TableShown> table)
+{
+    if (std::exchange(m_table, table) != table)
         emit changed();
 }
 
@@ -106,6 +113,11 @@ void GraphDocument::plotParabola(const Single &a, const Single &b, const Single 
     drawCurve([&] { m_model.plotParabola(a, b, c); });
 }
 
+void GraphDocument::plotDots(std::vector<WorldPoint> points, Color color)
+{
+    drawCurve([&] { m_model.plotDots(std::move(points), color); });
+}
+
 void GraphDocument::clear()
 {
     m_model.clear(m_freshColor);
@@ -126,6 +138,8 @@ void GraphDocument::openLesson(const QString &path)
                 plotLinear(line->m, line->c);
             else if (const auto *parabola = std::get_if<LessonParabola>(&curve))
                 plotParabola(parabola->a, parabola->b, parabola->c);
+            else if (const auto *dots = std::get_if<LessonDots>(&curve))
+                plotDots(dots->points, m_model.record().foreColor());
         });
     }
     m_lessonFileName = path;

@@ -2,6 +2,7 @@
 
 #include "graph/engine/graph_model.h"
 #include "graph/engine/grid.h"
+#include "graph/engine/table_of_values.h"
 
 #include <QObject>
 #include <QString>
@@ -12,10 +13,20 @@
 
 namespace graph {
 
+// The table of values while its window shows one: the curve it is of, by its
+// place in the record's curves, and the range of x.
+struct TableShown
+{
+    std::size_t curve;
+    TableRange range;
+    bool operator==(const TableShown &) const = default;
+};
+
 // What the graph window shows over the drawing, kept while a clearing unloads
-// the window and loads it again: the switches of its menu, and the curves the
+// the window and loads it again: the switches of its menu, the curves the
 // open equation dialogs describe (one per dialog), sketched while shown but
-// never drawn, copied, saved, printed or undone.
+// never drawn, copied, saved, printed or undone, and the table of values
+// shown, which the printed page lists and tracing steps by.
 class GraphOverlays : public QObject
 {
     Q_OBJECT
@@ -27,11 +38,14 @@ public:
     [[nodiscard]] bool typedCurvesShown() const { return m_typedCurvesShown; }
     void setTypedCurve(const QObject *dialog, std::optional<Polynomial> curve);
     [[nodiscard]] const std::map<const QObject *, Polynomial> &typedCurves() const { return m_typedCurves; }
+    void setTable(std::optional<TableShown> table);
+    [[nodiscard]] const std::optional<TableShown> &table() const { return m_table; }
 
 signals:
     void changed();
 
 private:
+    std::optional<TableShown> m_table;
     bool m_keyPointsShown = false;
     bool m_typedCurvesShown = false;
     std::map<const QObject *, Polynomial> m_typedCurves;
@@ -68,6 +82,7 @@ public:
     void plotSegment(Single &x1, Single &y1, Single &x2, Single &y2);
     void plotLinear(const Single &m, const Single &c);
     void plotParabola(const Single &a, const Single &b, const Single &c);
+    void plotDots(std::vector<WorldPoint> points, Color color);
     // Wipes the drawing: the graph shows its fresh color, as a window loaded
     // anew does; with the grid drawn after it, one step of history.
     void clear();

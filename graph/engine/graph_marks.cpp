@@ -13,6 +13,10 @@ void PaintMarks(QPainter &painter, const GraphMarks &marks)
     for (const Polynomial &curve : marks.typedCurves)
         PaintTypedCurve(painter, curve, marks.color);
     PaintKeyPoints(painter, marks.keyPoints, marks.color);
+    if (marks.trace)
+        PaintTraceMark(painter, *marks.trace, marks.color,
+                       QSizeF(painter.device()->width(), painter.device()->height()) /
+                           painter.device()->devicePixelRatioF());
 }
 
 QImage Picture(const GraphModel &drawing, const GraphMarks &marks, double devicePixelRatio)

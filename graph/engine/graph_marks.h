@@ -2,6 +2,7 @@
 
 #include "graph/engine/axis_letters.h"
 #include "graph/engine/key_points.h"
+#include "graph/engine/trace.h"
 
 #include <QColor>
 #include <QImage>
@@ -16,14 +17,15 @@ class GraphModel;
 
 // What is shown over the drawing without being part of it, in logical pixels:
 // the axis letters (which the window's labels show on the screen), the rings
-// of the key points while shown, and the curves being typed (on the screen
-// only), the last two in the mark color.
+// of the key points while shown, and the curves being typed and the trace
+// marker (on the screen only), the last three in the mark color.
 struct GraphMarks
 {
     AxisLetters letters;
     std::vector<KeyPoint> keyPoints;
     std::vector<Polynomial> typedCurves;
     QColor color;
+    std::optional<TraceMark> trace;
 };
 
 // Paints them over a graph painted in logical pixels: the one way every view

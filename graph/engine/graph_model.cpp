@@ -15,7 +15,7 @@ namespace {
 // and shared by its steps, which a long session has thousands of.
 QStringList StepNames()
 {
-    static_assert(std::variant_size_v<RecordedCurve> == 4);
+    static_assert(std::variant_size_v<RecordedCurve> == 5);
     return {
         //: The step the Undo command names after a point was drawn.
         GraphModel::tr("เขียนจุด"),
@@ -25,6 +25,8 @@ QStringList StepNames()
         GraphModel::tr("เขียนกราฟเส้นตรง"),
         //: The step the Undo command names after a parabola was drawn.
         GraphModel::tr("เขียนกราฟพาราโบลา"),
+        //: The step the Undo command names after the points of a table of values were plotted.
+        GraphModel::tr("เขียนจุดจากตาราง"),
         //: The step the Undo command names after the clear button wiped the graph.
         GraphModel::tr("ลบทั้งหมด"),
     };
@@ -177,6 +179,12 @@ void GraphModel::plotParabola(const Single &a, const Single &b, const Single &c)
 {
     const auto shown = qScopeGuard([this] { emit changed(); });
     draw(RecordedParabola{a, b, c, m_record.foreColor(), ParabolaPasses});
+}
+
+void GraphModel::plotDots(std::vector<WorldPoint> points, Color color)
+{
+    const auto shown = qScopeGuard([this] { emit changed(); });
+    draw(RecordedDots{std::move(points), color});
 }
 
 GraphSurface GraphModel::drawnAfresh(double devicePixelRatio) const

@@ -30,6 +30,8 @@ public:
     void plotSegment(Single &x1, Single &y1, Single &x2, Single &y2);
     void plotLinear(const Single &m, const Single &c);
     void plotParabola(const Single &a, const Single &b, const Single &c);
+    // Marks each point, all inside the grid, with a dot in that color.
+    void plotDots(std::vector<WorldPoint> points, Color color);
     // Wipes everything: the graph shows nothing but that color, as a newly
     // loaded window does. With the grid drawn after it, one step of history.
     void clear(Color freshColor);

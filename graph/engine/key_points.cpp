@@ -1,5 +1,7 @@
 #include "key_points.h"
 
+#include "graph/engine/equation_text.h"
+
 #include "graph/engine/mapping.h"
 #include "platform/core/twips.h"
 #include "platform/core/values.h"
@@ -72,6 +74,15 @@ std::vector<double> Roots(double a, double b, double c)
 }
 
 } // namespace
+
+QString EquationOf(const Polynomial &curve)
+{
+    const auto single = [](double value) { return platform::SingleToText(static_cast<Single>(value)); };
+    if (curve.a == 0.0)
+        return EquationText({{single(curve.b), QStringLiteral("x")}, {single(curve.c), {}}});
+    return EquationText(
+        {{single(curve.a), QStringLiteral("x²")}, {single(curve.b), QStringLiteral("x")}, {single(curve.c), {}}});
+}
 
 std::optional<Polynomial> PolynomialOf(const RecordedCurve &curve)
 {

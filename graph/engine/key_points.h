@@ -34,6 +34,10 @@ struct Polynomial
     [[nodiscard]] double slope(double x) const { return 2 * a * x + b; }
 };
 
+// "y  =  2x  +  10" or "y  =  1x²  +  0x  -  4": the equation as the
+// dialogs and the printed page write it, each coefficient a Single.
+QString EquationOf(const Polynomial &curve);
+
 // The equation of a line or a parabola; nothing for points and segments.
 std::optional<Polynomial> PolynomialOf(const RecordedCurve &curve);
 

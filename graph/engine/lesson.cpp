@@ -1,5 +1,6 @@
 #include "lesson.h"
 
+#include "graph/engine/mapping.h"
 #include "platform/core/runtime_error.h"
 
 #include <QColor>
@@ -64,11 +65,36 @@ public:
         return number;
     }
 
+    // A table's points: pairs of numbers inside the grid.
+    static std::variant<LessonCurve, QString> ReadDots(const QJsonObject &curve, qsizetype index)
+    {
+        const QJsonValue list = curve.value(QLatin1String("points"));
+        const QJsonArray points = list.toArray();
+        if (!list.isArray() || points.size() > LessonMaxDots)
+            //: A lesson file's fault: %1 is the entry's number, %2 the most points an entry may hold.
+            return tr("รายการที่ %1 ต้องมีรายการจุดไม่เกิน %2 จุด").arg(index + 1).arg(LessonMaxDots);
+        LessonDots dots;
+        for (const QJsonValue &point : points) {
+            const QJsonArray pair = point.toArray();
+            const auto inside = [](const QJsonValue &number) {
+                return number.isDouble() && std::abs(number.toDouble()) <= GridLimit;
+            };
+            if (pair.size() != 2 || !inside(pair.at(0)) || !inside(pair.at(1)))
+                //: A lesson file's fault: %1 is the entry's number.
+                return tr("จุดในรายการที่ %1 ต้องเป็นคู่ [x, y] ที่อยู่ในตาราง -35 ถึง 35").arg(index + 1);
+            dots.points.push_back(
+                {static_cast<Single>(pair.at(0).toDouble()), static_cast<Single>(pair.at(1).toDouble())});
+        }
+        return dots;
+    }
+
     static std::variant<LessonCurve, QString> ReadCurve(const QJsonValue &value, qsizetype index)
     {
         const QJsonObject curve = value.toObject();
         const QString kind = curve.value(QLatin1String("kind")).toString();
         const bool line = kind == QLatin1String("line");
+        if (value.isObject() && kind == QLatin1String("points"))
+            return ReadDots(curve, index);
         if (!value.isObject() || (!line && kind != QLatin1String("parabola")))
             //: A lesson file's fault: a curve is neither a line nor a parabola.
             return tr("เส้นที่ %1 ไม่ใช่เส้นตรงหรือพาราโบลา").arg(index + 1);
@@ -151,6 +177,8 @@ Lesson LessonOf(const DrawingRecord &record, const GridColors &inForce)
             lesson.curves.emplace_back(LessonLine{line->m, line->c});
         else if (const auto *parabola = std::get_if<RecordedParabola>(&curve))
             lesson.curves.emplace_back(LessonParabola{parabola->a, parabola->b, parabola->c});
+        else if (const auto *dots = std::get_if<RecordedDots>(&curve))
+            lesson.curves.emplace_back(LessonDots{dots->points});
     }
     return lesson;
 }
@@ -169,6 +197,13 @@ QByteArray LessonJson(const Lesson &lesson)
                                       {QLatin1String("a"), F::Shortest(parabola->a)},
                                       {QLatin1String("b"), F::Shortest(parabola->b)},
                                       {QLatin1String("c"), F::Shortest(parabola->c)}});
+        else if (const auto *dots = std::get_if<LessonDots>(&curve)) {
+            QJsonArray points;
+            for (const WorldPoint &point : dots->points)
+                points.append(QJsonArray{F::Shortest(point.x), F::Shortest(point.y)});
+            curves.append(
+                QJsonObject{{QLatin1String("kind"), QLatin1String("points")}, {QLatin1String("points"), points}});
+        }
     }
     const QJsonObject colors{{QLatin1String("axes"), F::ColorName(lesson.colors.axis)},
                              {QLatin1String("grid"), F::ColorName(lesson.colors.grid)},

@@ -27,7 +27,14 @@ struct LessonParabola
     bool operator==(const LessonParabola &) const = default;
 };
 
-using LessonCurve = std::variant<LessonLine, LessonParabola>;
+// The points of a table of values, plotted as dots.
+struct LessonDots
+{
+    std::vector<WorldPoint> points;
+    bool operator==(const LessonDots &) const = default;
+};
+
+using LessonCurve = std::variant<LessonLine, LessonParabola, LessonDots>;
 
 struct Lesson
 {
@@ -41,6 +48,7 @@ inline constexpr char LessonSuffix[] = "curvista";
 // Larger files and longer lists are refused rather than drawn for minutes.
 constexpr qint64 LessonMaxBytes = qint64{4} * 1024 * 1024;
 constexpr std::size_t LessonMaxCurves = 10000;
+constexpr qsizetype LessonMaxDots = 1000;
 
 // The equations of the record, with the colors of its grid (or the given
 // ones, before any grid).

@@ -7,6 +7,8 @@ namespace graph {
 // Canvas units (twips) per world unit, and the canvas position of world 0.
 constexpr double CanvasPerWorld = 100.0;
 constexpr double CanvasOrigin = 3500.0;
+// The grid's extent in world units, the same on both axes either side of 0.
+constexpr double GridLimit = 35.0;
 
 // World (x up) to canvas (Y down), each coordinate stored as a Single and
 // checked before the next is formed.

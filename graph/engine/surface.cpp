@@ -1,6 +1,7 @@
 #include "surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace graph {
@@ -105,6 +106,25 @@ std::optional<QLineF> ClipSegment(QPointF p1, QPointF p2, QSizeF bounds)
                        at.edge == Edge::Horizontal ? at.edgeAt : std::clamp(y1 + at.t * dy, 0.0, height));
     };
     return QLineF(clipped(start, p1), clipped(end, p2));
+}
+
+void PixelPen::dot(Single X, Single Y) const
+{
+    const double cx = devicePosition(X);
+    const double cy = devicePosition(Y);
+    const double radius = DotRadius * m_dpr;
+    const int left = std::max(0, static_cast<int>(std::floor(cx - radius)));
+    const int right = std::min(m_width - 1, static_cast<int>(std::ceil(cx + radius)));
+    const int top = std::max(0, static_cast<int>(std::floor(cy - radius)));
+    const int bottom = std::min(m_height - 1, static_cast<int>(std::ceil(cy + radius)));
+    for (int y = top; y <= bottom; ++y) {
+        const double dy = y + 0.5 - cy;
+        for (int x = left; x <= right; ++x) {
+            const double dx = x + 0.5 - cx;
+            if (dx * dx + dy * dy <= radius * radius)
+                m_pixels[static_cast<qsizetype>(y) * m_stride + x] = m_color;
+        }
+    }
 }
 
 void PixelPen::line(Single X1, Single Y1, Single X2, Single Y2) const

@@ -25,6 +25,9 @@ inline double DevicePosition(Single canvas, double devicePixelRatio)
     return static_cast<double>(canvas) * devicePixelRatio / platform::TwipsPerPixel;
 }
 
+// The radius, in logical pixels, of the dots that mark a table's points.
+constexpr double DotRadius = 2.5;
+
 // The part of the segment p1-p2 inside [0, width] x [0, height], or nothing.
 // Clipped in floating point: ends may lie far beyond any integer range. Ends
 // inside keep their exact position.
@@ -63,6 +66,9 @@ public:
     }
 
     void line(Single X1, Single Y1, Single X2, Single Y2) const;
+    // A filled disc of DotRadius logical pixels around the canvas point: the
+    // device pixels whose centres it covers, so it stays crisp at any ratio.
+    void dot(Single X, Single Y) const;
 
 private:
     void rasterise(QPointF from, QPointF to) const; // both within the surface

@@ -69,7 +69,7 @@ std::variant<TableRange, TableFault> ReadTableRange(const QString &from, const Q
 
 bool TableRow::onGrid() const
 {
-    return std::abs(y) <= TableXLimit;
+    return std::abs(y) <= GridLimit;
 }
 
 std::vector<TableRow> TableOf(const Polynomial &curve, const TableRange &range)
@@ -81,6 +81,23 @@ std::vector<TableRow> TableOf(const Polynomial &curve, const TableRange &range)
         rows.push_back({x, curve.at(x)});
     }
     return rows;
+}
+
+std::vector<WorldPoint> DotsOf(const std::vector<TableRow> &rows)
+{
+    std::vector<WorldPoint> dots;
+    for (const TableRow &row : rows)
+        if (row.onGrid())
+            dots.push_back({static_cast<Single>(row.x), static_cast<Single>(row.y)});
+    return dots;
+}
+
+QString TableText(const std::vector<TableRow> &rows)
+{
+    QString text = QStringLiteral("x\ty\n");
+    for (const TableRow &row : rows)
+        text += CoordinateText(row.x) + QLatin1Char('\t') + CoordinateText(row.y) + QLatin1Char('\n');
+    return text;
 }
 
 QString TableYText(const TableRow &row)

@@ -42,6 +42,12 @@ public:
         return text;
     }
 
+    static QString TableLine(const TableRow &row)
+    {
+        //: A row of the table of values printed under its curve's equation: %1 is x, %2 y (or "—" beyond the grid).
+        return tr("      x = %1      y = %2").arg(CoordinateText(row.x), TableYText(row));
+    }
+
     static QString DateLine(QDate date)
     {
         //: The locale the date under the printed graph is written in: this translation's language and country.
@@ -58,20 +64,25 @@ constexpr double ListPoints = 12.0;
 
 } // namespace
 
-std::vector<EquationLine> EquationLines(const DrawingRecord &record)
+std::vector<EquationLine> EquationLines(const DrawingRecord &record, const std::optional<PrintedTable> &table)
 {
     std::vector<EquationLine> lines;
-    for (const RecordedCurve &curve : record.curves()) {
+    const auto &curves = record.curves();
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const RecordedCurve &curve = curves[i];
         if (const auto *linear = std::get_if<RecordedLinear>(&curve))
             lines.push_back({GraphPage::Equation(*linear), platform::ToQRgb(linear->color)});
         else if (const auto *parabola = std::get_if<RecordedParabola>(&curve))
             lines.push_back({GraphPage::Equation(*parabola), platform::ToQRgb(parabola->color)});
+        if (table && table->curve == i)
+            for (const TableRow &row : table->rows)
+                lines.push_back({GraphPage::TableLine(row), lines.back().color});
     }
     return lines;
 }
 
 void PrintGraph(const GraphModel &drawing, const GraphMarks &marks, QPainter &painter, QPagedPaintDevice &device,
-                QDate date)
+                QDate date, const std::optional<PrintedTable> &table)
 {
     const double scale = device.logicalDpiY() / PageDotsPerInch;
     const QSizeF area = device.pageLayout().paintRectPixels(device.logicalDpiY()).size() / scale;
@@ -90,7 +101,7 @@ void PrintGraph(const GraphModel &drawing, const GraphMarks &marks, QPainter &pa
     PaintShapes(painter, shapes);
     painter.restore();
 
-    std::vector<EquationLine> lines = EquationLines(drawing.record());
+    std::vector<EquationLine> lines = EquationLines(drawing.record(), table);
     // The key points ringed on the graph, named in the ring's colour.
     std::transform(shapes.marks.keyPoints.begin(), shapes.marks.keyPoints.end(), std::back_inserter(lines),
                    [&shapes](const KeyPoint &point) {

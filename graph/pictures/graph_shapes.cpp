@@ -87,6 +87,7 @@ public:
         explicit Pen(ShapeBuilder &builder) : m_builder(builder) {}
         void pset(Single X, Single Y) const { m_builder.pset(X, Y); }
         void line(Single X1, Single Y1, Single X2, Single Y2) const { m_builder.line(X1, Y1, X2, Y2); }
+        void dot(Single X, Single Y) const { m_builder.dot(X, Y); }
 
     private:
         ShapeBuilder &m_builder;
@@ -112,6 +113,14 @@ public:
         endRun();
         if (const std::optional<QLineF> clipped = ClipSegment(Position(X1, Y1), Position(X2, Y2), m_shapes.size))
             group().lines.push_back(*clipped);
+    }
+
+    void dot(Single X, Single Y)
+    {
+        endRun();
+        const QPointF at = Position(X, Y);
+        if (inside(at))
+            group().discs.push_back(at);
     }
 
     void pset(Single X, Single Y)
@@ -197,6 +206,8 @@ void PaintShapes(QPainter &painter, const GraphShapes &shapes)
         painter.setBrush(color);
         for (const QPointF &dot : group.dots)
             painter.drawRect(QRectF(dot - QPointF(0.5, 0.5), QSizeF(1.0, 1.0)));
+        for (const QPointF &centre : group.discs)
+            painter.drawEllipse(centre, DotRadius, DotRadius);
     }
     PaintMarks(painter, shapes.marks);
     painter.restore();

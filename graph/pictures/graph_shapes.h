@@ -14,13 +14,15 @@ namespace graph {
 
 // What was drawn in one color, between drawing in other colors: lines (grid
 // lines, axes, straight lines) as segments, each parabola as one polyline per
-// run inside the area, a single point as a dot.
+// run inside the area, a single point as a dot, a table's point as the
+// centre of a disc of DotRadius.
 struct ShapeGroup
 {
     QRgb color = 0;
     std::vector<QLineF> lines;
     std::vector<QPolygonF> runs;
     std::vector<QPointF> dots;
+    std::vector<QPointF> discs;
 };
 
 // The graph as vector shapes in logical pixels, clipped to its area, in the

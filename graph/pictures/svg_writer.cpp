@@ -61,6 +61,14 @@ void WriteGroup(QXmlStreamWriter &xml, const ShapeGroup &group)
         xml.writeAttribute(QStringLiteral("fill"), ColorName(group.color));
         xml.writeAttribute(QStringLiteral("stroke"), QStringLiteral("none"));
     }
+    for (const QPointF &centre : group.discs) {
+        xml.writeEmptyElement(QStringLiteral("circle"));
+        xml.writeAttribute(QStringLiteral("cx"), Number(centre.x()));
+        xml.writeAttribute(QStringLiteral("cy"), Number(centre.y()));
+        xml.writeAttribute(QStringLiteral("r"), Number(DotRadius));
+        xml.writeAttribute(QStringLiteral("fill"), ColorName(group.color));
+        xml.writeAttribute(QStringLiteral("stroke"), QStringLiteral("none"));
+    }
     xml.writeEndElement();
 }
 
