@@ -113,6 +113,11 @@ and --help it takes the options every Qt program takes, such as
         <extracomment>Under the printed graph; %1 is the date.</extracomment>
         <translation>Date: %1</translation>
     </message>
+    <message>
+        <source>      x = %1      y = %2</source>
+        <extracomment>A row of the table of values printed under its curve&apos;s equation: %1 is x, %2 y (or &quot;—&quot; beyond the grid).</extracomment>
+        <translation>      x = %1      y = %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyPoints</name>
@@ -214,6 +219,16 @@ and --help it takes the options every Qt program takes, such as
         <extracomment>A lesson file&apos;s fault: %1 is the most, in megabytes, a lesson file may have.</extracomment>
         <translation>larger than %1 MB</translation>
     </message>
+    <message>
+        <source>รายการที่ %1 ต้องมีรายการจุดไม่เกิน %2 จุด</source>
+        <extracomment>A lesson file&apos;s fault: %1 is the entry&apos;s number, %2 the most points an entry may hold.</extracomment>
+        <translation>entry %1 must have a list of at most %2 points</translation>
+    </message>
+    <message>
+        <source>จุดในรายการที่ %1 ต้องเป็นคู่ [x, y] ที่อยู่ระหว่าง -35 ถึง 35</source>
+        <extracomment>A lesson file&apos;s fault: %1 is the entry&apos;s number.</extracomment>
+        <translation>the points of entry %1 must be pairs [x, y] between -35 and 35</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -310,6 +325,14 @@ and --help it takes the options every Qt program takes, such as
     </message>
 </context>
 <context>
+    <name>Trace</name>
+    <message>
+        <source>%1: x = %2, y = %3</source>
+        <extracomment>The trace marker&apos;s text and the graph&apos;s accessible description: %1 the curve&apos;s equation, %2 and %3 x and y.</extracomment>
+        <translation>%1: x = %2, y = %3</translation>
+    </message>
+</context>
+<context>
     <name>frmControl</name>
     <message>
         <source>&amp;Option</source>
@@ -398,6 +421,16 @@ and --help it takes the options every Qt program takes, such as
         <source>แสดงเส้นกราฟขณะพิมพ์</source>
         <extracomment>The graph window&apos;s menu: sketches the curve an equation dialog describes, as its numbers are typed.</extracomment>
         <translation>Show Curve While Typing</translation>
+    </message>
+    <message>
+        <source>ตารางค่า…</source>
+        <extracomment>The graph window&apos;s menu: opens the table of x and y values of a drawn curve.</extracomment>
+        <translation>Table of Values…</translation>
+    </message>
+    <message>
+        <source>ไล่ค่า</source>
+        <extracomment>The graph window&apos;s menu: a marker that the arrow keys move along a drawn curve, reading out x and y.</extracomment>
+        <translation>Trace</translation>
     </message>
 </context>
 <context>
@@ -573,6 +606,84 @@ and --help it takes the options every Qt program takes, such as
     </message>
 </context>
 <context>
+    <name>frmTable</name>
+    <message>
+        <source>ตารางค่า</source>
+        <extracomment>Title of the table of values.</extracomment>
+        <translation>Table of Values</translation>
+    </message>
+    <message>
+        <source>เส้นกราฟ :</source>
+        <extracomment>Before the list of the drawn curves; at most 78 pixels.</extracomment>
+        <translation>Curve:</translation>
+    </message>
+    <message>
+        <source>x ตั้งแต่ :</source>
+        <extracomment>Before the box for the first x of the table; at most 78 pixels.</extracomment>
+        <translation>x from:</translation>
+    </message>
+    <message>
+        <source>x ถึง :</source>
+        <extracomment>Before the box for the last x of the table; at most 78 pixels.</extracomment>
+        <translation>x to:</translation>
+    </message>
+    <message>
+        <source>ช่วงห่าง :</source>
+        <extracomment>Before the box for the step between the table&apos;s x values; at most 78 pixels.</extracomment>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>เขียนจุด</source>
+        <extracomment>The button that marks the table&apos;s points on the graph; at most 96 pixels.</extracomment>
+        <translation>Plot the Points</translation>
+    </message>
+    <message>
+        <source>คัดลอกตาราง</source>
+        <extracomment>The button that copies the table as text; at most 96 pixels.</extracomment>
+        <translation>Copy Table</translation>
+    </message>
+    <message>
+        <source>ปิดหน้าต่างนี้</source>
+        <extracomment>The button that closes the table; at most 96 pixels.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ยังไม่ได้เขียนกราฟ</source>
+        <extracomment>Shown in the list of curves while none is drawn.</extracomment>
+        <translation>No curve drawn yet</translation>
+    </message>
+    <message>
+        <source>เส้นกราฟ</source>
+        <extracomment>The accessible name of the list of drawn curves.</extracomment>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>ตารางค่า x และ y</source>
+        <extracomment>The accessible name of the table of x and y values.</extracomment>
+        <translation>Table of x and y values</translation>
+    </message>
+    <message>
+        <source>x ตั้งแต่</source>
+        <extracomment>The accessible name of the box for the first x of the table.</extracomment>
+        <translation>x from</translation>
+    </message>
+    <message>
+        <source>x ถึง</source>
+        <extracomment>The accessible name of the box for the last x of the table.</extracomment>
+        <translation>x to</translation>
+    </message>
+    <message>
+        <source>ช่วงห่าง</source>
+        <extracomment>The accessible name of the box for the step between x values.</extracomment>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>y = %1 (อยู่นอกกราฟ)</source>
+        <extracomment>The tooltip of a y beyond the grid, shown as &quot;—&quot; in the table; %1 is its value.</extracomment>
+        <translation>y = %1 (beyond the grid)</translation>
+    </message>
+</context>
+<context>
     <name>graph::GraphDocument</name>
     <message>
         <source>เปลี่ยนสี</source>
@@ -611,6 +722,11 @@ and --help it takes the options every Qt program takes, such as
         <source>ลบทั้งหมด</source>
         <extracomment>The step the Undo command names after the clear button wiped the graph.</extracomment>
         <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>เขียนจุดจากตาราง</source>
+        <extracomment>The step the Undo command names after the points of a table of values were plotted.</extracomment>
+        <translation>Plot the Points</translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,7 @@ public:
             };
             if (pair.size() != 2 || !inside(pair.at(0)) || !inside(pair.at(1)))
                 //: A lesson file's fault: %1 is the entry's number.
-                return tr("จุดในรายการที่ %1 ต้องเป็นคู่ [x, y] ที่อยู่ในตาราง -35 ถึง 35").arg(index + 1);
+                return tr("จุดในรายการที่ %1 ต้องเป็นคู่ [x, y] ที่อยู่ระหว่าง -35 ถึง 35").arg(index + 1);
             dots.points.push_back(
                 {static_cast<Single>(pair.at(0).toDouble()), static_cast<Single>(pair.at(1).toDouble())});
         }

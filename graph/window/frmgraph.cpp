@@ -1,7 +1,6 @@
 #include "frmgraph.h"
 
 #include "export_dialogs.h"
-#include "graph/engine/equation_text.h"
 #include "graph/engine/key_points.h"
 #include "graph/engine/lesson.h"
 #include "graph/pictures/graph_page.h"
@@ -15,6 +14,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -103,17 +103,6 @@ graph::AxisLetters AxisLettersOf(const frmGraph &graph)
     return letters;
 }
 
-// The curve's equation as the printed page writes it.
-QString CurveEquation(const graph::Polynomial &curve)
-{
-    using graph::EquationText;
-    const auto single = [](double value) { return SingleToText(static_cast<Single>(value)); };
-    if (curve.a == 0.0)
-        return EquationText({{single(curve.b), QStringLiteral("x")}, {single(curve.c), {}}});
-    return EquationText(
-        {{single(curve.a), QStringLiteral("x²")}, {single(curve.b), QStringLiteral("x")}, {single(curve.c), {}}});
-}
-
 } // namespace
 
 QSize frmGraph::ClientSize()
@@ -148,6 +137,10 @@ frmGraph::frmGraph(graph::GraphDocument &document) : Form(Design()), m_document(
     addSwitch(tr("แสดงจุดสำคัญ"), overlays.keyPointsShown(), &graph::GraphOverlays::setKeyPointsShown);
     //: The graph window's menu: sketches the curve an equation dialog describes, as its numbers are typed.
     addSwitch(tr("แสดงเส้นกราฟขณะพิมพ์"), overlays.typedCurvesShown(), &graph::GraphOverlays::setTypedCurvesShown);
+    //: The graph window's menu: opens the table of x and y values of a drawn curve.
+    addCommand(tr("ตารางค่า…"), QKeySequence(Qt::CTRL | Qt::Key_T), &frmGraph::askForTable);
+    //: The graph window's menu: a marker that the arrow keys move along a drawn curve, reading out x and y.
+    addCommand(tr("ไล่ค่า"), QKeySequence(Qt::Key_T), &frmGraph::startTrace);
     addSeparator();
     //: The graph window's menu: saves the equations drawn and the colours as a lesson file.
     addCommand(tr("บันทึกบทเรียน…"), QKeySequence(), &frmGraph::saveLesson);
@@ -155,6 +148,80 @@ frmGraph::frmGraph(graph::GraphDocument &document) : Form(Design()), m_document(
     addCommand(tr("เปิดบทเรียน…"), QKeySequence::Open, &frmGraph::openLesson);
     // A lesson file dropped on the graph opens.
     setAcceptDrops(true);
+    connect(&m_document.model(), &graph::GraphModel::changed, this, &frmGraph::followGraph);
+}
+
+std::optional<graph::PrintedTable> frmGraph::shownTable() const
+{
+    const std::optional<graph::TableShown> &table = m_document.overlays().table();
+    const auto &curves = m_document.model().record().curves();
+    if (!table || table->curve >= curves.size())
+        return std::nullopt;
+    const std::optional<graph::Polynomial> curve = graph::PolynomialOf(curves[table->curve]);
+    if (!curve)
+        return std::nullopt;
+    return graph::PrintedTable{table->curve, graph::TableOf(*curve, table->range)};
+}
+
+void frmGraph::askForTable()
+{
+    emit tableOfValuesWanted();
+}
+
+// On the curve of the table shown, or the last drawn.
+void frmGraph::startTrace()
+{
+    const std::optional<graph::TableShown> &table = m_document.overlays().table();
+    moveTrace(graph::StartTrace(m_document.model().record(), table ? std::optional(table->curve) : std::nullopt));
+}
+
+// The marker, its text and the description a screen reader speaks follow
+// the position; without one, tracing ends.
+void frmGraph::moveTrace(std::optional<graph::TracePosition> position)
+{
+    m_trace = position;
+    setAccessibleDescription(m_trace ? graph::TraceText(m_document.model().record(), *m_trace) : QString());
+    m_view->update();
+}
+
+// A traced curve undone or cleared ends the tracing.
+void frmGraph::followGraph()
+{
+    if (m_trace && !graph::TraceValid(m_document.model().record(), *m_trace))
+        moveTrace(std::nullopt);
+    else if (m_trace)
+        moveTrace(m_trace);
+}
+
+void frmGraph::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_trace) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    const std::optional<graph::TableShown> &table = m_document.overlays().table();
+    constexpr double FineStep = 0.1;
+    const double step = (event->modifiers() & Qt::ShiftModifier) ? FineStep : (table ? table->range.step : 1.0);
+    const graph::DrawingRecord &record = m_document.model().record();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveTrace(graph::MoveTrace(*m_trace, -step));
+        break;
+    case Qt::Key_Right:
+        moveTrace(graph::MoveTrace(*m_trace, step));
+        break;
+    case Qt::Key_Up:
+        moveTrace(graph::SwitchTraceCurve(record, *m_trace, 1));
+        break;
+    case Qt::Key_Down:
+        moveTrace(graph::SwitchTraceCurve(record, *m_trace, -1));
+        break;
+    case Qt::Key_Escape:
+        moveTrace(std::nullopt);
+        break;
+    default:
+        Form::keyPressEvent(event);
+    }
 }
 
 // A checkable command; a window loaded again, after the clear button, keeps
@@ -183,7 +250,10 @@ graph::GraphMarks frmGraph::marks(graph::AxisLetters letters, bool typedCurves) 
 
 graph::GraphMarks frmGraph::screenMarks() const
 {
-    return marks({}, true);
+    graph::GraphMarks shown = marks({}, true);
+    if (m_trace)
+        shown.trace = graph::TraceMarkOf(m_document.model().record(), *m_trace);
+    return shown;
 }
 
 graph::GraphMarks frmGraph::pictureMarks() const
@@ -305,7 +375,7 @@ void frmGraph::printGraph()
     if (!painter.begin(&printer))
         //: A runtime error's message, when printing cannot start.
         throw RuntimeError(ErrorCode::PrinterError, tr("พิมพ์กราฟไม่ได้: เครื่องพิมพ์ไม่พร้อม"));
-    graph::PrintGraph(m_document.model(), pictureMarks(), painter, printer, QDate::currentDate());
+    graph::PrintGraph(m_document.model(), pictureMarks(), painter, printer, QDate::currentDate(), shownTable());
     if (!painter.end())
         //: A runtime error's message, when printing fails on the way.
         throw RuntimeError(ErrorCode::PrinterError, tr("พิมพ์กราฟไม่ได้"));
@@ -369,7 +439,7 @@ QString frmGraph::aboutCurveAt(QPointF world) const
             points.insert(points.end(), crossings.begin(), crossings.end());
         }
     }
-    QString text = CurveEquation(polynomial);
+    QString text = graph::EquationOf(polynomial);
     for (const graph::KeyPoint &point : points) {
         if (QLineF(point.at, world).length() <= reach) {
             text += QLatin1Char('\n') + graph::KeyPointText(point);

@@ -2,6 +2,7 @@
 
 #include "graph/engine/graph_document.h"
 #include "graph/engine/graph_marks.h"
+#include "graph/pictures/graph_page.h"
 #include "platform/forms/form.h"
 
 class QAction;
@@ -28,12 +29,22 @@ public:
     [[nodiscard]] graph::GraphMarks screenMarks() const;
     // What the copy, the saved files and the printed page carry over it.
     [[nodiscard]] graph::GraphMarks pictureMarks() const;
+    // The table of values shown, as the printed page lists it.
+    [[nodiscard]] std::optional<graph::PrintedTable> shownTable() const;
+    // Where the trace marker stands, while tracing.
+    [[nodiscard]] const std::optional<graph::TracePosition> &tracePosition() const { return m_trace; }
+
+signals:
+    // The table of values was asked for from the menu.
+    void tableOfValuesWanted();
 
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Right click, or the Menu key: the window system sends both as this event.
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // While tracing: the arrows move the marker, Escape ends it.
+    void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -50,10 +61,15 @@ private:
     void addCommand(const QString &text, const QKeySequence &shortcut, void (frmGraph::*command)());
     void showWorldPosition(const QHelpEvent &event);
     [[nodiscard]] QString aboutCurveAt(QPointF world) const;
+    void askForTable();
+    void startTrace();
+    void moveTrace(std::optional<graph::TracePosition> position);
+    void followGraph();
     void addSwitch(const QString &text, bool on, void (graph::GraphOverlays::*turn)(bool));
     [[nodiscard]] graph::GraphMarks marks(graph::AxisLetters letters, bool typedCurves) const;
 
     graph::GraphDocument &m_document;
     QWidget *m_view = nullptr;
     QList<QAction *> m_commands;
+    std::optional<graph::TracePosition> m_trace;
 };

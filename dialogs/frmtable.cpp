@@ -1,0 +1,218 @@
+#include "frmtable.h"
+
+#include "graph/engine/key_points.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace {
+
+FormDesign Design()
+{
+    using enum ControlKind;
+    const ControlLook fault{.foreColor = RGB(192, 0, 0), .wordWrap = true};
+    const ControlLook plotButton{.isDefault = true};
+    return {
+        //: Title of the table of values.
+        .caption = frmTable::tr("ตารางค่า"),
+        .border = BorderStyle::FixedToolWindow,
+        .clientWidth = 4800,
+        .clientHeight = 6840,
+        .showInTaskbar = false,
+        // clang-format off
+        .controls = {
+            // name           kind          left   top  width height tab caption
+            //: Before the list of the drawn curves; at most 78 pixels.
+            {"lblCurve",      Label,         120,  150, 1170,   315,  0, frmTable::tr("เส้นกราฟ :")},
+            //: Before the box for the first x of the table; at most 78 pixels.
+            {"lblFrom",       Label,         120,  660, 1170,   315,  2, frmTable::tr("x ตั้งแต่ :")},
+            {"txtFrom",       TextBox,      1320,  630, 1095,   375,  3, QStringLiteral("-5")},
+            {"lblFromFault",  Label,        2520,  570, 2160,   495,  4, {}, fault},
+            //: Before the box for the last x of the table; at most 78 pixels.
+            {"lblTo",         Label,         120, 1140, 1170,   315,  5, frmTable::tr("x ถึง :")},
+            {"txtTo",         TextBox,      1320, 1110, 1095,   375,  6, QStringLiteral("5")},
+            {"lblToFault",    Label,        2520, 1050, 2160,   495,  7, {}, fault},
+            //: Before the box for the step between the table's x values; at most 78 pixels.
+            {"lblStep",       Label,         120, 1620, 1170,   315,  8, frmTable::tr("ช่วงห่าง :")},
+            {"txtStep",       TextBox,      1320, 1590, 1095,   375,  9, QStringLiteral("1")},
+            {"lblStepFault",  Label,        2520, 1530, 2160,   495, 10, {}, fault},
+            //: The button that marks the table's points on the graph; at most 96 pixels.
+            {"cmdPlot",       CommandButton, 120, 6240, 1440,   495, 12, frmTable::tr("เขียนจุด"), plotButton},
+            //: The button that copies the table as text; at most 96 pixels.
+            {"cmdCopy",       CommandButton,1680, 6240, 1440,   495, 13, frmTable::tr("คัดลอกตาราง")},
+            //: The button that closes the table; at most 96 pixels.
+            {"cmdExit",       CommandButton,3240, 6240, 1440,   495, 14, frmTable::tr("ปิดหน้าต่างนี้")},
+        },
+        // clang-format on
+    };
+}
+
+// The controls the design's kinds lack, placed in its twips, named like the
+// rest, and put in the tab order after the control before them.
+template <class W> W *Place(QWidget *client, const char *name, QRect twips, QWidget *after)
+{
+    auto *control = new W(client);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(TwipsToPixels(twips.x(), twips.y(), twips.width(), twips.height()));
+    QWidget::setTabOrder(after, control);
+    return control;
+}
+
+} // namespace
+
+frmTable::frmTable(graph::GraphDocument &document)
+    : Form(Design()), m_document(document),
+      cboCurve(Place<QComboBox>(client(), "cboCurve", {1320, 90, 3360, 375}, bind<QLabel>("lblCurve"))),
+      txtFrom(bind<QLineEdit>("txtFrom")), txtTo(bind<QLineEdit>("txtTo")), txtStep(bind<QLineEdit>("txtStep")),
+      lblFromFault(bind<QLabel>("lblFromFault")), lblToFault(bind<QLabel>("lblToFault")),
+      lblStepFault(bind<QLabel>("lblStepFault")),
+      grdValues(Place<QTableWidget>(client(), "grdValues", {120, 2100, 4560, 3960}, txtStep)),
+      cmdPlot(bind<QPushButton>("cmdPlot")), cmdCopy(bind<QPushButton>("cmdCopy")),
+      cmdExit(bind<QPushButton>("cmdExit"))
+{
+    QWidget::setTabOrder(grdValues, cmdPlot);
+    //: Shown in the list of curves while none is drawn.
+    cboCurve->setPlaceholderText(tr("ยังไม่ได้เขียนกราฟ"));
+    //: The accessible name of the list of drawn curves.
+    cboCurve->setAccessibleName(tr("เส้นกราฟ"));
+    //: The accessible name of the table of x and y values.
+    grdValues->setAccessibleName(tr("ตารางค่า x และ y"));
+    grdValues->setColumnCount(2);
+    grdValues->setHorizontalHeaderLabels({QStringLiteral("x"), QStringLiteral("y")});
+    grdValues->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdValues->verticalHeader()->hide();
+    grdValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    //: The accessible name of the box for the first x of the table.
+    txtFrom->setAccessibleName(tr("x ตั้งแต่"));
+    //: The accessible name of the box for the last x of the table.
+    txtTo->setAccessibleName(tr("x ถึง"));
+    //: The accessible name of the box for the step between x values.
+    txtStep->setAccessibleName(tr("ช่วงห่าง"));
+    handle(cboCurve, &QComboBox::activated, &frmTable::cboCurve_Click);
+    for (QLineEdit *box : {txtFrom, txtTo, txtStep})
+        handle(box, &QLineEdit::textChanged, &frmTable::Range_Change);
+    handle(cmdPlot, &QPushButton::clicked, &frmTable::cmdPlot_Click);
+    handle(cmdCopy, &QPushButton::clicked, &frmTable::cmdCopy_Click);
+    handle(cmdExit, &QPushButton::clicked, &frmTable::cmdExit_Click);
+    connect(&m_document.model(), &graph::GraphModel::changed, this, &frmTable::FollowGraph);
+}
+
+void frmTable::Form_Load()
+{
+    FollowGraph();
+}
+
+void frmTable::Form_Unload()
+{
+    m_document.overlays().setTable(std::nullopt);
+}
+
+const frmTable::Listed *frmTable::Chosen() const
+{
+    const int row = cboCurve->currentIndex();
+    return row >= 0 && static_cast<std::size_t>(row) < m_listed.size() ? &m_listed[static_cast<std::size_t>(row)]
+                                                                       : nullptr;
+}
+
+// The list holds the drawn lines and parabolas in the order drawn. The chosen
+// one stays chosen while it is drawn; a curve drawn since is chosen instead,
+// and the last one where the chosen was undone or cleared.
+void frmTable::FollowGraph()
+{
+    const auto &curves = m_document.model().record().curves();
+    std::vector<Listed> listed;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        if (const std::optional<graph::Polynomial> curve = graph::PolynomialOf(curves[i]))
+            listed.push_back({i, *curve, std::visit([](const auto &drawn) { return drawn.color; }, curves[i])});
+    }
+    const Listed *chosen = Chosen();
+    const bool same = chosen && std::any_of(listed.begin(), listed.end(),
+                                            [chosen](const Listed &curve) { return curve.index == chosen->index; });
+    const bool newCurve = !listed.empty() && (m_listed.empty() || listed.back().index > m_listed.back().index);
+    std::size_t choice = listed.empty() ? 0 : listed.size() - 1;
+    if (same && !newCurve)
+        choice = static_cast<std::size_t>(
+            std::find_if(listed.begin(), listed.end(),
+                         [chosen](const Listed &curve) { return curve.index == chosen->index; }) -
+            listed.begin());
+    m_listed = std::move(listed);
+    const QSignalBlocker quiet(cboCurve);
+    cboCurve->clear();
+    for (const Listed &curve : m_listed)
+        cboCurve->addItem(graph::EquationOf(curve.curve));
+    cboCurve->setCurrentIndex(m_listed.empty() ? -1 : static_cast<int>(choice));
+    ShowRows();
+}
+
+void frmTable::cboCurve_Click()
+{
+    ShowRows();
+}
+
+// A box in fault says so beside it and changes nothing; the others' faults
+// go once every box is good.
+void frmTable::Range_Change()
+{
+    const std::variant<graph::TableRange, graph::TableFault> read =
+        graph::ReadTableRange(txtFrom->text(), txtTo->text(), txtStep->text());
+    const auto *fault = std::get_if<graph::TableFault>(&read);
+    const std::pair<QLabel *, graph::TableBox> labels[] = {{lblFromFault, graph::TableBox::From},
+                                                           {lblToFault, graph::TableBox::To},
+                                                           {lblStepFault, graph::TableBox::Step}};
+    for (const auto &[label, box] : labels)
+        label->setText(fault && fault->box == box ? fault->message : QString());
+    if (fault)
+        return;
+    m_range = std::get<graph::TableRange>(read);
+    ShowRows();
+}
+
+void frmTable::ShowRows()
+{
+    const Listed *chosen = Chosen();
+    m_rows = chosen ? graph::TableOf(chosen->curve, m_range) : std::vector<graph::TableRow>();
+    m_document.overlays().setTable(chosen ? std::optional(graph::TableShown{chosen->index, m_range}) : std::nullopt);
+    grdValues->setRowCount(static_cast<int>(m_rows.size()));
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const graph::TableRow &row = m_rows[i];
+        const auto cell = [this, i](int column, const QString &text) {
+            auto *item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grdValues->setItem(static_cast<int>(i), column, item);
+            return item;
+        };
+        cell(0, graph::CoordinateText(row.x));
+        QTableWidgetItem *y = cell(1, graph::TableYText(row));
+        if (!row.onGrid())
+            //: The tooltip of a y beyond the grid, shown as "—" in the table; %1 is its value.
+            y->setToolTip(tr("y = %1 (อยู่นอกกราฟ)").arg(graph::CoordinateText(row.y)));
+    }
+    cmdPlot->setEnabled(!m_rows.empty());
+    cmdCopy->setEnabled(!m_rows.empty());
+}
+
+void frmTable::cmdPlot_Click()
+{
+    if (const Listed *chosen = Chosen())
+        m_document.plotDots(graph::DotsOf(m_rows), chosen->color);
+}
+
+void frmTable::cmdCopy_Click()
+{
+    QGuiApplication::clipboard()->setText(graph::TableText(m_rows));
+}
+
+void frmTable::cmdExit_Click()
+{
+    Unload(*this);
+}

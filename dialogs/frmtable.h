@@ -1,0 +1,64 @@
+#pragma once
+
+#include "graph/engine/graph_document.h"
+#include "platform/forms/form.h"
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// The table of values: a drawn curve chosen from a list that follows the
+// graph, the range of x in three boxes, each with its fault beside it, the
+// rows of x and y, and buttons that plot them as dots and copy them.
+class frmTable : public platform::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmTable(graph::GraphDocument &document);
+
+    // The rows shown: of the chosen curve over the last good range.
+    [[nodiscard]] const std::vector<graph::TableRow> &rows() const { return m_rows; }
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    // A curve the list offers: its place in the record and its equation.
+    struct Listed
+    {
+        std::size_t index;
+        graph::Polynomial curve;
+        platform::Color color;
+    };
+
+    graph::GraphDocument &m_document;
+    QComboBox *const cboCurve;
+    QLineEdit *const txtFrom;
+    QLineEdit *const txtTo;
+    QLineEdit *const txtStep;
+    QLabel *const lblFromFault;
+    QLabel *const lblToFault;
+    QLabel *const lblStepFault;
+    QTableWidget *const grdValues;
+    QPushButton *const cmdPlot;
+    QPushButton *const cmdCopy;
+    QPushButton *const cmdExit;
+    std::vector<Listed> m_listed;
+    graph::TableRange m_range;
+    std::vector<graph::TableRow> m_rows;
+
+    void FollowGraph();
+    void cboCurve_Click();
+    void Range_Change();
+    void cmdPlot_Click();
+    void cmdCopy_Click();
+    void cmdExit_Click();
+    void ShowRows();
+    [[nodiscard]] const Listed *Chosen() const;
+};
