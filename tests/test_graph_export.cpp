@@ -25,6 +25,7 @@ void DrawSample(GraphModel &drawing)
     Linear(drawing, 1, 10);
     Parabola(drawing, 1, 0, 0);
     Parabola(drawing, -0.2f, 1, 20);
+    drawing.plotDots({{-3, 7}, {0, 10}, {2.5f, 12.5f}, {35, 35}}, platform::RGB(200, 0, 0));
     StoppedParabola(drawing);
 }
 
@@ -460,6 +461,44 @@ private slots:
         for (const KeyPoint &point : points)
             QCOMPARE(words.contains(WithoutMarks(KeyPointText(point)).simplified()), shown);
         QVERIFY(words.contains(WithoutMarks(QStringLiteral("จุดยอด (0, -4)"))) == shown);
+    }
+
+    // A table's points are discs of the dot radius in the SVG, filled in the
+    // curve's color, and on the PDF's page.
+    void dotsGoIntoTheVectorPictures()
+    {
+        TestGraph drawing;
+        Grid(drawing, Light);
+        const std::vector<WorldPoint> points{{-10, -10}, {0, 0}, {10, 10}};
+        drawing.plotDots(points, platform::RGB(200, 0, 0));
+        const QTemporaryDir dir;
+
+        QFile svg(SaveInto(dir, drawing, ImageFormat::Svg, 1));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QList<QPointF> centres;
+        QXmlStreamReader xml(&svg);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("circle")) {
+                const QXmlStreamAttributes disc = xml.attributes();
+                QCOMPARE(disc.value(QLatin1String("r")).toDouble(), DotRadius);
+                QCOMPARE(disc.value(QLatin1String("fill")).toString(), QStringLiteral("#c80000"));
+                centres << QPointF(disc.value(QLatin1String("cx")).toDouble(),
+                                   disc.value(QLatin1String("cy")).toDouble());
+            }
+        }
+        QCOMPARE(centres.size(), qsizetype(points.size()));
+        for (qsizetype i = 0; i < centres.size(); ++i) {
+            const QPointF world(points[static_cast<std::size_t>(i)].x, points[static_cast<std::size_t>(i)].y);
+            QVERIFY(QLineF(centres[i], LogicalPoint(world)).length() < 0.01);
+        }
+
+        const QString pdf = SaveInto(dir, drawing, ImageFormat::Pdf, 1);
+        SKIP_UNLESS_PDF_READS();
+        // The graph is 510.2 points wide from 42.5; world (10, 10) is at 4500 of 6975 twips.
+        const QImage page = RenderPdfPage(pdf, dir.filePath(QStringLiteral("page")), 144);
+        const double scale = 2.0 * 510.2 / 6975.0;
+        const QPoint centre(qRound((42.5 * 2) + 4500 * scale), qRound((42.5 * 2) + 2500 * scale));
+        QCOMPARE(page.pixel(centre), qRgb(200, 0, 0));
     }
 
     // A long session's list goes on to a second page; nothing is cut off.

@@ -118,8 +118,10 @@ public:
     void dot(Single X, Single Y)
     {
         endRun();
+        // A disc whose centre lies just beyond the edge still shows in part.
         const QPointF at = Position(X, Y);
-        if (inside(at))
+        const QRectF reach = QRectF(QPointF(), m_shapes.size).adjusted(-DotRadius, -DotRadius, DotRadius, DotRadius);
+        if (reach.contains(at))
             group().discs.push_back(at);
     }
 
