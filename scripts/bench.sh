@@ -5,3 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 build/release/bench/bench_plotters "$@"
+build/release/bench/bench_table "$@"

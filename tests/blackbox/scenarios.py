@@ -6,6 +6,7 @@ and the screen do.
 Usage: dbus-run-session -- python3 scenarios.py PROGRAM [SCENARIO...]
 """
 
+import math
 import os
 import subprocess
 import sys
@@ -338,6 +339,68 @@ def undo_takes_back_a_curve_with_ctrl_z(program):
     wait_for(lambda: curve_pixels(program) == drawn, "Ctrl+Y to draw it again")
 
 
+TABLE = "ตารางค่า"
+PLOT_POINTS = "เขียนจุด"
+
+
+def screen_point(world_x, world_y):
+    """Where a point of the graph lies in the graph's client area, in pixels."""
+    return (world_x * 100 + 3500) / 15, (3500 - world_y * 100) / 15
+
+
+def black_around(rows, centre, radius):
+    """The pixels on the circle of that radius around the centre that are black."""
+    cx, cy = centre
+    found = set()
+    for step in range(72):
+        angle = step * 5 * 3.141592653589793 / 180
+        x, y = int(cx + radius * math.cos(angle)), int(cy + radius * math.sin(angle))
+        if rows[y][x] == BLACK:
+            found.add(step)
+    return found
+
+
+def the_curve_passes_through_the_tables_dots(program):
+    # y = x² - 4, by hand.
+    open_dialog(program, PARABOLA_BUTTON, PARABOLA)
+    replace_text(program, program.control(PARABOLA, C_BOX, "text"), "-4")
+    wait_for(lambda: equation_label(program, PARABOLA).name == "y  =  1x  +  0x  +  -4", "the parabola as typed")
+    before = curve_pixels(program)
+    program.key("Return")
+    wait_more_curve(program, before, "Enter to draw the parabola")
+    program.click(program.control(PARABOLA, CLOSE, "push button"))
+    wait_for(lambda: PARABOLA not in program.windows(), "the dialog to close, uncovering the graph")
+
+    graph = program.window("")
+    program.click(graph.getChildAtIndex(0))
+    wait_for(lambda: graph.getState().contains(pyatspi.STATE_ACTIVE), "the graph window to be active once clicked")
+    program.key("ctrl+t")
+    program.wait_active(TABLE)
+    curve = steady_curve_pixels(program)
+    program.click(program.control(TABLE, PLOT_POINTS, "push button"))
+    wait_more_curve(program, curve, "the table's points plotted")
+    rows = settled(lambda: program.pixels(""), "the dots to settle")
+    for x in range(-5, 6):
+        centre = screen_point(x, x * x - 4)
+        # A filled dot: its inner circle all black ...
+        inner = black_around(rows, centre, 1.4)
+        expect(len(inner), 72, f"the dot at x = {x} filled")
+        # ... and the curve leaving it on two sides.
+        outside = black_around(rows, centre, 4.5)
+        expect(bool(outside) and max(outside) - min(outside) > 6, True, f"the curve through the dot at x = {x}")
+
+    # Tracing reads each step out as the graph's description.
+    program.click(graph.getChildAtIndex(0))
+    wait_for(lambda: graph.getState().contains(pyatspi.STATE_ACTIVE), "the graph window active again")
+    program.key("t")
+    wait_for(lambda: graph.description == "y  =  1x²  +  0x  +  -4: x = 0, y = -4", "the trace's start read out")
+    program.key("Right")
+    wait_for(lambda: graph.description == "y  =  1x²  +  0x  +  -4: x = 1, y = -3", "the trace's step read out")
+    program.key("Escape")
+    wait_for(lambda: graph.description == "", "the trace ended")
+    expect(program.window("") is not None, True, "the graph window after Escape")
+
+
 # The lessons the command line opens: y = x + 10 and y = x^2 - 4 in the
 # start-up colours, and a file that is no lesson.
 LESSONS = tempfile.mkdtemp(prefix="curvista-lessons-")
@@ -456,6 +519,7 @@ SCENARIOS = [
     (a_long_paste_is_kept_whole, [], {}),
     (the_graph_offers_its_commands_when_active, [], {}),
     (undo_takes_back_a_curve_with_ctrl_z, [], {}),
+    (the_curve_passes_through_the_tables_dots, [], {}),
     (a_lesson_from_the_command_line_equals_drawing_by_hand, [LESSON], {}),
     (a_bad_lesson_is_reported_and_the_program_goes_on, [BAD_LESSON], {}),
     (qt_options_are_accepted, ["-style", "Fusion", "-reverse", "-session", "1234abcd", "-qwindowgeometry", "+0+0"], {}),
