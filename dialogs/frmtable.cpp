@@ -91,7 +91,11 @@ frmTable::frmTable(graph::GraphDocument &document)
     grdValues->setHorizontalHeaderLabels({QStringLiteral("x"), QStringLiteral("y")});
     grdValues->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdValues->verticalHeader()->hide();
+    // Rows as tall as the boxes' text needs: more of the table in view.
+    grdValues->verticalHeader()->setDefaultSectionSize(grdValues->fontMetrics().height() + 6);
     grdValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the buttons; the arrows move within the table.
+    grdValues->setTabKeyNavigation(false);
     //: The accessible name of the box for the first x of the table.
     txtFrom->setAccessibleName(tr("x ตั้งแต่"));
     //: The accessible name of the box for the last x of the table.

@@ -99,6 +99,24 @@ private slots:
         QVERIFY(graph.screen()->availableGeometry().contains(table.frameGeometry()));
     }
 
+    // The keyboard alone: the focus starts in the first box, Enter plots,
+    // and Tab goes on through the table to the buttons, closing last.
+    void theKeyboardAloneWorksTheTable()
+    {
+        frmTable &table = OpenTable(GraphWithTwoCurves());
+        QVERIFY(Activate(table));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtFrom"));
+        const qsizetype curves = Document().model().record().curves().size();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Document().model().record().curves().size(), curves + 1);
+        QStringList order;
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, QStringList({"txtTo", "txtStep", "grdValues", "cmdPlot", "cmdCopy", "cmdExit", "cboCurve"}));
+    }
+
     // A bad entry says what is wrong beside its box and leaves the table as
     // it was; mended, the fault goes and the table follows.
     void faultsShowBesideTheirBox_data()
