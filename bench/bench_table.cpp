@@ -1,9 +1,12 @@
 // The table of values: opening its window and plotting the most rows it
 // has, against one frame at 60 Hz and against drawing one parabola, and
 // the memory the table and its dots take. Prints ratios measured in this run.
+#include "app/frmcontrol.h"
 #include "app/graph_mdl.h"
 #include "app/program.h"
+#include "dialogs/frmpara.h"
 #include "dialogs/frmtable.h"
+#include "graph/window/frmgraph.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,6 +105,14 @@ long TableMemoryKilobytes()
     graph_mdl::DrawGrid(document);
     for (int i = 0; i < 10; ++i)
         graph_mdl::PlotParabola(document, 0.1f * static_cast<float>(i + 1), 0, -20);
+    // As a run has them: the panel and the graph on the screen, and the
+    // parabola dialog the curves were drawn with, closed.
+    platform::Instance<frmControl>().Show();
+    platform::Instance<frmGraph>().Show();
+    platform::Instance<frmPara>().Show();
+    QCoreApplication::processEvents();
+    platform::Unload<frmPara>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     const long before = ResidentKilobytes();
     frmTable &table = platform::Instance<frmTable>();
@@ -139,6 +150,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
+    // First, while the heap holds nothing the benchmarks left.
+    const long tableKilobytes = TableMemoryKilobytes();
     benchmark::Initialize(&argc, argv);
     MedianCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -153,6 +166,6 @@ int main(int argc, char *argv[])
                 table, table / FrameMilliseconds, table / median("BM_PlotParabola"));
     std::printf("  resident memory added by the table open and 10 curves with 141 points each: %ld kB (budget "
                 "< 2048)\n",
-                TableMemoryKilobytes());
+                tableKilobytes);
     return 0;
 }
