@@ -25,6 +25,7 @@ UNTITLED = ("", "Curvista")
 # In Thai, or in English where Wine's language is English.
 LINEAR = ("เขียนกราฟเส้นตรง", "Draw a straight line")
 PARABOLA = ("เขียนกราฟพาราโบลา", "Draw a parabola")
+TABLE = ("ตารางค่า", "Table of Values")
 ERROR = "Curvista"
 SPLASH_SIZE = (465, 182)
 GRAPH_SIZE = (467, 467)
@@ -208,6 +209,19 @@ def session(screen, record):
     screen.key("Tab", "Tab", "Return", "shift+Tab", "space")
     screen.gone(parabola)
     record("then y = 0.1x² - 2x - 20", graph_picture)
+
+    # The table of values from the graph's shortcut, of the parabola: Enter in
+    # its first box plots the points; the close button is the last of six Tabs.
+    screen.focus(graph)
+    screen.key("ctrl+t")
+    table = screen.window(TABLE, other_than=(SPLASH_SIZE, GRAPH_SIZE))
+    screen.focus(table)
+    screen.key("Return")
+    screen.key("Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space")
+    screen.gone(table)
+    # The pointer off the graph, whose tooltip would cover it.
+    screen.xdotool("mousemove", "1023", "767")
+    record("the table's points on the parabola", graph_picture)
 
 
 def main(windows_program, linux_program):
