@@ -213,8 +213,9 @@ private slots:
                                        QStringLiteral("พิมพ์กราฟ…\tCtrl+P"), QStringLiteral("\t"),
                                        QStringLiteral("เลิกทำ เขียนกราฟเส้นตรง\tCtrl+Z"), QStringLiteral("ทำซ้ำ\tCtrl+Y"),
                                        QStringLiteral("\t"), QStringLiteral("แสดงจุดสำคัญ\t"),
-                                       QStringLiteral("แสดงเส้นกราฟขณะพิมพ์\t"), QStringLiteral("\t"),
-                                       QStringLiteral("บันทึกบทเรียน…\t"), QStringLiteral("เปิดบทเรียน…\tCtrl+O")}));
+                                       QStringLiteral("แสดงเส้นกราฟขณะพิมพ์\t"), QStringLiteral("ตารางค่า…\tCtrl+T"),
+                                       QStringLiteral("ไล่ค่า\tT"), QStringLiteral("\t"), QStringLiteral("บันทึกบทเรียน…\t"),
+                                       QStringLiteral("เปิดบทเรียน…\tCtrl+O")}));
     }
 
     // An entry chosen from the menu acts once, after the menu has closed: a
