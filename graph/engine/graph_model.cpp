@@ -40,7 +40,7 @@ class CurveStep : public QUndoCommand
 {
 public:
     CurveStep(GraphModel &model, RecordedCurve curve, const QString &name)
-        : QUndoCommand(name), m_model(model), m_curve(curve)
+        : QUndoCommand(name), m_model(model), m_curve(std::move(curve))
     {}
 
     void undo() override

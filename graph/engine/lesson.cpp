@@ -74,7 +74,7 @@ public:
             //: A lesson file's fault: %1 is the entry's number, %2 the most points an entry may hold.
             return tr("รายการที่ %1 ต้องมีรายการจุดไม่เกิน %2 จุด").arg(index + 1).arg(LessonMaxDots);
         LessonDots dots;
-        for (const QJsonValue &point : points) {
+        for (const auto &point : points) {
             const QJsonArray pair = point.toArray();
             const auto inside = [](const QJsonValue &number) {
                 return number.isDouble() && std::abs(number.toDouble()) <= GridLimit;

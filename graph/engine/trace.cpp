@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace graph {
@@ -31,9 +32,10 @@ double StartX(const Polynomial &curve)
 {
     constexpr int Hundredths = 3500;
     for (int i = 0; i <= Hundredths; ++i) {
-        for (const double x : {i / 100.0, -i / 100.0})
-            if (OnGrid(curve.at(x)))
-                return x;
+        const std::array<double, 2> both{i / 100.0, -i / 100.0};
+        const auto found = std::find_if(both.begin(), both.end(), [&](double x) { return OnGrid(curve.at(x)); });
+        if (found != both.end())
+            return *found;
     }
     return 0.0;
 }
