@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/translations.h"
 #include "app/version.h"
+#include "graph/engine/lesson_link.h"
 #include "platform/core/bundled_fonts.h"
 #include "platform/forms/command_line_answer.h"
 #include "platform/forms/error_message.h"
@@ -63,6 +64,13 @@ int main(int argc, char *argv[])
                          [&document = program.document(), path = *lesson] {
                              platform::RunHandler(
                                  [&] { graph_mdl::OpenLesson(document, QString::fromLocal8Bit(path)); });
+                         });
+    }
+    // A page opened from a graph's link shows that graph, as a lesson.
+    if (const QString fragment = platform::PageFragment(); graph::IsLessonLinkFragment(fragment)) {
+        QObject::connect(&platform::Instance<frmMain>(), &platform::Form::unloaded,
+                         [&document = program.document(), fragment] {
+                             platform::RunHandler([&] { document.openLessonLink(fragment); });
                          });
     }
     return QApplication::exec();

@@ -231,6 +231,14 @@ and --help it takes the options every Qt program takes, such as
     </message>
 </context>
 <context>
+    <name>LessonLink</name>
+    <message>
+        <source>ลิงก์ไม่ครบหรือเสียหาย</source>
+        <extracomment>A lesson link&apos;s fault: the part after &quot;#&quot; of the page&apos;s address is damaged.</extracomment>
+        <translation>the link is incomplete or damaged</translation>
+    </message>
+</context>
+<context>
     <name>RuntimeError</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -431,6 +439,11 @@ and --help it takes the options every Qt program takes, such as
         <source>ไล่ค่า</source>
         <extracomment>The graph window&apos;s menu: a marker that the arrow keys move along a drawn curve, reading out x and y.</extracomment>
         <translation>Trace</translation>
+    </message>
+    <message>
+        <source>คัดลอกลิงก์ของกราฟนี้</source>
+        <extracomment>The graph window&apos;s menu, in a browser: copies the page&apos;s address with this graph&apos;s lesson in it.</extracomment>
+        <translation>Copy Link to This Graph</translation>
     </message>
 </context>
 <context>
@@ -694,6 +707,11 @@ and --help it takes the options every Qt program takes, such as
         <source>เปิดบทเรียน</source>
         <extracomment>The step the Undo command names after a lesson file was opened.</extracomment>
         <translation>Open Lesson</translation>
+    </message>
+    <message>
+        <source>จากลิงก์</source>
+        <extracomment>Names a lesson opened from the page&apos;s address, in &quot;Cannot open lesson %1: …&quot;.</extracomment>
+        <translation>from the link</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "graph_document.h"
 
 #include "graph/engine/lesson.h"
+#include "graph/engine/lesson_link.h"
 
 #include <QScopeGuard>
 #include <QUndoCommand>
@@ -125,7 +126,21 @@ void GraphDocument::clear()
 
 void GraphDocument::openLesson(const QString &path)
 {
-    const Lesson lesson = OpenLesson(path);
+    drawLesson(OpenLesson(path));
+    m_lessonFileName = path;
+}
+
+void GraphDocument::openLessonLink(const QString &fragment)
+{
+    const std::variant<Lesson, QString> lesson = LessonFromLinkFragment(fragment);
+    if (const auto *fault = std::get_if<QString>(&lesson))
+        //: Names a lesson opened from the page's address, in "Cannot open lesson %1: …".
+        FailOpeningLesson(tr("จากลิงก์"), *fault);
+    drawLesson(std::get<Lesson>(lesson));
+}
+
+void GraphDocument::drawLesson(const Lesson &lesson)
+{
     //: The step the Undo command names after a lesson file was opened.
     m_history.beginMacro(tr("เปิดบทเรียน"));
     const auto oneStep = qScopeGuard([this] { m_history.endMacro(); });
@@ -142,7 +157,6 @@ void GraphDocument::openLesson(const QString &path)
                 plotDots(dots->points, m_model.record().foreColor());
         });
     }
-    m_lessonFileName = path;
 }
 
 void GraphDocument::saveLesson(const QString &path)

@@ -13,6 +13,8 @@
 
 namespace graph {
 
+struct Lesson;
+
 // The table of values while its window shows one: the curve it is of, by its
 // place in the record's curves, and the range of x.
 struct TableShown
@@ -93,6 +95,9 @@ public:
     // error before anything changes; an equation that fails is reported, and
     // the rest are drawn.
     void openLesson(const QString &path);
+    // The same for a lesson carried in a page address's fragment; a damaged
+    // or foreign one raises the runtime error a bad file does.
+    void openLessonLink(const QString &fragment);
     // Saves the equations drawn since the last clearing with the colors.
     void saveLesson(const QString &path);
     // The lesson file last opened or saved; empty before either.
@@ -104,6 +109,7 @@ signals:
 
 private:
     template <class Draw> void drawCurve(Draw &&draw);
+    void drawLesson(const Lesson &lesson);
 
     QUndoStack m_history;
     GraphModel m_model;

@@ -216,6 +216,11 @@ QByteArray LessonJson(const Lesson &lesson)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+void FailOpeningLesson(const QString &source, const QString &fault)
+{
+    LessonFile::Fail(source, fault);
+}
+
 std::variant<Lesson, QString> ParseLesson(const QByteArray &json)
 {
     return LessonFile::Read(json);

@@ -60,6 +60,10 @@ QByteArray LessonJson(const Lesson &lesson);
 // The lesson the text holds, or what is wrong with it, in words for the user.
 std::variant<Lesson, QString> ParseLesson(const QByteArray &json);
 
+// The runtime error a lesson that cannot be opened raises: %1 names where it
+// came from (a file), %2 what is wrong.
+[[noreturn]] void FailOpeningLesson(const QString &source, const QString &fault);
+
 // Writes the whole file or nothing; a failure raises a runtime error naming
 // the file and the reason.
 void SaveLesson(const Lesson &lesson, const QString &path);

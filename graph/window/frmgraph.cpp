@@ -3,8 +3,10 @@
 #include "export_dialogs.h"
 #include "graph/engine/key_points.h"
 #include "graph/engine/lesson.h"
+#include "graph/engine/lesson_link.h"
 #include "graph/pictures/graph_page.h"
 #include "platform/forms/active_window.h"
+#include "platform/forms/page.h"
 #include "platform/forms/system_colors.h"
 
 #include <QAction>
@@ -146,6 +148,10 @@ frmGraph::frmGraph(graph::GraphDocument &document) : Form(Design()), m_document(
     addCommand(tr("บันทึกบทเรียน…"), QKeySequence(), &frmGraph::saveLesson);
     //: The graph window's menu: opens a lesson file, replacing what the graph shows.
     addCommand(tr("เปิดบทเรียน…"), QKeySequence::Open, &frmGraph::openLesson);
+    // A page's address can carry the graph to whoever opens it.
+    if (!PageAddress().isEmpty())
+        //: The graph window's menu, in a browser: copies the page's address with this graph's lesson in it.
+        addCommand(tr("คัดลอกลิงก์ของกราฟนี้"), QKeySequence(), &frmGraph::copyLink);
     // A lesson file dropped on the graph opens.
     setAcceptDrops(true);
     connect(&m_document.model(), &graph::GraphModel::changed, this, &frmGraph::followGraph);
@@ -355,6 +361,12 @@ void frmGraph::copyGraph()
 {
     QGuiApplication::clipboard()->setImage(
         graph::Picture(m_document.model(), pictureMarks(), surface().devicePixelRatio()));
+}
+
+void frmGraph::copyLink()
+{
+    const graph::Lesson lesson = graph::LessonOf(m_document.model().record(), m_document.colors());
+    QGuiApplication::clipboard()->setText(PageAddress() + QLatin1Char('#') + graph::LessonLinkFragment(lesson));
 }
 
 void frmGraph::saveGraph()

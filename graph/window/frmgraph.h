@@ -52,6 +52,7 @@ private:
     // Draws the surface again from its record when the screen's ratio differs.
     void followDevicePixelRatio();
     void copyGraph();
+    void copyLink();
     void saveGraph();
     void printGraph();
     void addHistoryCommands();
