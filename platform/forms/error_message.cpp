@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace platform {
 
@@ -23,6 +24,12 @@ void ShowErrorMessage(const RuntimeError &error)
             owner->raise();
             owner->activateWindow();
         }
+    });
+    // The browser activates windows as it gets to them: one that comes after
+    // the message, as the panel does at start-up, would take its keys.
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *focus) {
+        if (focus && focus != box->windowHandle() && QApplication::activeModalWidget() == box)
+            box->activateWindow();
     });
     box->show();
 #else
