@@ -10,6 +10,7 @@
 #include "platform/forms/error_message.h"
 #include "platform/forms/form.h"
 #include "platform/forms/page.h"
+#include "platform/forms/page_typing.h"
 
 #include <QApplication>
 
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     platform::RegisterBundledFonts();
     platform::UsePageFont();
+    platform::AcceptPageTyping();
     translations.install();
     QApplication::setOrganizationName(QString::fromLatin1(version::CompanyName));
     QApplication::setApplicationName(QString::fromLatin1(version::ApplicationName));
