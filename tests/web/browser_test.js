@@ -194,6 +194,76 @@ test('the panel takes the keys again once a dialog it opened is closed', async (
   await poll(() => changed(page, places.linear, closed), 'the linear dialog opened again by Space');
 });
 
+// The graph once the linear dialog has drawn and been closed.
+async function graphAfterTheLine(page) {
+  await poll(async () => !(await sameAs(page, places.graph, 'grid.png')), 'the line');
+  await click(page, places.close);
+  return poll(async () => {
+    const [one, two] = [await shot(page, places.graph), await shot(page, places.graph)];
+    return one.equals(two) && one;
+  }, 'the graph to settle');
+}
+
+// Whether a phone would show its keyboard: a text field has the page's focus
+// (the canvas, editable for the clipboard, asks for none).
+async function keyboardOffered(page) {
+  return page.evaluate(() => document.activeElement.localName === 'input' &&
+                             document.getElementById('qtcanvas').getAttribute('inputmode') === 'none');
+}
+
+// What a phone's on-screen keyboard sends: no keys, only the text it commits,
+// or, for Backspace, the deletion it asks for.
+async function deleteBackwards(page, times) {
+  for (let time = 0; time < times; ++time) {
+    await page.evaluate(() => document.activeElement.dispatchEvent(
+      new InputEvent('beforeinput', { inputType: 'deleteContentBackward', bubbles: true, cancelable: true })));
+  }
+}
+
+test('text a phone\'s keyboard or an input method commits fills the boxes, and Enter draws', async ({ page, url }) => {
+  // y = 0.5x - 3 typed key by key, as on Linux, for the phone to equal.
+  await openTheLinearDialog(page, url);
+  for (const [value, next] of [['0.5', 'Tab'], ['-3', 'Enter']]) {
+    await page.keyboard.press('Control+a');
+    await page.keyboard.type(value);
+    await page.keyboard.press(next);
+  }
+  const typed = await graphAfterTheLine(page);
+
+  const phone = await launchFresh({ viewport: { width: 1024, height: 768 }, isMobile: true, hasTouch: true });
+  try {
+    const tapped = phone.context.pages()[0] || await phone.context.newPage();
+    listenToTheConsole(tapped);
+    await tapped.addInitScript(installPngDecoder);
+    await tapped.goto(url);
+    await poll(() => sameAs(tapped, places.graph, 'grid.png'), 'the grid on the phone');
+    const tap = ([x, y, width, height]) => tapped.touchscreen.tap(x + Math.floor(width / 2), y + Math.floor(height / 2));
+    // The keyboard is offered for a box only.
+    await tap(places.graph);
+    await poll(async () => !(await keyboardOffered(tapped)), 'no keyboard for the graph');
+    const before = await shot(tapped, places.linear);
+    await tap(places.linearButton);
+    await poll(() => changed(tapped, places.linear, before), 'the linear dialog on the phone');
+    await tap(places.slopeBox);
+    await poll(() => keyboardOffered(tapped), 'the keyboard for the m box');
+    await deleteBackwards(tapped, 3);
+    await tapped.keyboard.insertText('0.5');
+    // An input method composes, then commits.
+    await tap(places.constantBox);
+    await deleteBackwards(tapped, 4);
+    const session = await phone.context.newCDPSession(tapped);
+    await session.send('Input.imeSetComposition', { text: '-', selectionStart: 1, selectionEnd: 1 });
+    await session.send('Input.imeSetComposition', { text: '-3', selectionStart: 2, selectionEnd: 2 });
+    await session.send('Input.insertText', { text: '-3' });
+    await tapped.keyboard.press('Enter');
+    const drawn = await graphAfterTheLine(tapped);
+    fs.writeFileSync(path.join(out, 'phone.png'), await tapped.screenshot());
+    assert.strictEqual(await differingPixels(tapped, drawn, typed), 0, 'the phone drew another line');
+  } finally {
+    await phone.close();
+  }
+});
+
 test('a parabola drawn from the parabola dialog, as on Linux', async ({ page, url }) => {
   await page.goto(url);
   await poll(() => sameAs(page, places.graph, 'grid.png'), 'the grid');
@@ -290,6 +360,10 @@ test('a saved SVG arrives as a download', async ({ page, url }) => {
   assert(svg.includes('<svg'), 'the download is no SVG');
 });
 
+// The graph's menu's entries, counted up from its bottom; the arrow keys pass
+// over its separators.
+const MENU = { copyLink: 0, openLesson: 1, saveLesson: 2, table: 4 };
+
 // The graph's menu, opened with the right button, with its entry that many
 // places up from the bottom chosen: from none, the menu wraps to its last.
 async function chooseFromTheGraphsMenu(page, upFromTheBottom) {
@@ -312,7 +386,7 @@ test('a lesson saves as a download and opens again from the visitor\'s files', a
   // dialog has come.
   let download = null;
   page.waitForEvent('download', { timeout: TIMEOUT }).then((arrived) => { download = arrived; }, () => {});
-  await chooseFromTheGraphsMenu(page, 1);
+  await chooseFromTheGraphsMenu(page, MENU.saveLesson);
   await poll(async () => {
     if (!download)
       await page.keyboard.press('Enter');
@@ -326,9 +400,98 @@ test('a lesson saves as a download and opens again from the visitor\'s files', a
   await page.reload();
   await poll(() => sameAs(page, places.graph, 'grid.png'), 'the grid, on the next visit');
   const chooser = page.waitForEvent('filechooser', { timeout: TIMEOUT });
-  await chooseFromTheGraphsMenu(page, 0);
+  await chooseFromTheGraphsMenu(page, MENU.openLesson);
   await (await chooser).setFiles(file);
   await poll(() => sameAs(page, places.graph, 'line.png'), 'the line, from the lesson');
+});
+
+// The line drawn from the linear dialog, the dialog closed again.
+async function drawTheLine(page, url) {
+  await openTheLinearDialog(page, url);
+  await page.keyboard.press('Enter');
+  await click(page, places.close);
+  await poll(() => sameAs(page, places.graph, 'line.png'), 'the line');
+}
+
+test('the table of values plots the line\'s points, as on Linux', async ({ page, url }) => {
+  await drawTheLine(page, url);
+  await chooseFromTheGraphsMenu(page, MENU.table);
+  // The table opens over the graph's right side, its first box taking the
+  // keys once the page has made it active: Enter plots (pressed until then;
+  // before, the graph takes it and does nothing), six Tabs reach its close button.
+  const [left, top, width, height] = places.graph;
+  const dots = [left, top, Math.floor(width / 2), height];
+  const before = await shot(page, dots);
+  await poll(async () => {
+    await page.keyboard.press('Enter');
+    return changed(page, dots, before);
+  }, 'the points');
+  fs.writeFileSync(path.join(out, 'table.png'), await page.screenshot());
+  for (let tab = 0; tab < 6; ++tab)
+    await page.keyboard.press('Tab');
+  await page.keyboard.press('Space');
+  // The pointer off the graph, whose tooltip would cover it.
+  await page.mouse.move(1023, 767);
+  await poll(() => sameAs(page, places.graph, 'dots.png'), 'the points, as the Linux program draws them');
+});
+
+// The page in a browser of its own, as the link's receiver opens it.
+async function freshVisit(url) {
+  const visit = await launchFresh({ viewport: { width: 1024, height: 768 } });
+  const page = visit.context.pages()[0] || await visit.context.newPage();
+  listenToTheConsole(page);
+  await page.addInitScript(installPngDecoder);
+  await page.goto(url);
+  return { page, close: visit.close };
+}
+
+// The program is up, and what it did as it came up is done, once the page
+// keeps the site (registering its worker as the splash unloads).
+async function started(page) {
+  await poll(() => page.evaluate(() => navigator.serviceWorker.getRegistration().then((found) => found !== undefined)),
+             'the program up');
+}
+
+test('a graph\'s link opens the graph in another browser', async ({ page, url }) => {
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await drawTheLine(page, url);
+  await chooseFromTheGraphsMenu(page, MENU.copyLink);
+  const link = await poll(() => page.evaluate(() => navigator.clipboard.readText().catch(() => '')), 'the link copied');
+  assert(link.startsWith(`${url}#lesson=`), `the link is ${link}`);
+  assert(link.length <= 2000, `the link is ${link.length} characters long`);
+  const other = await freshVisit(link);
+  try {
+    await poll(() => sameAs(other.page, places.graph, 'line.png'), 'the line, from the link');
+    // One step, as a lesson file opens: undone, the grid is bare.
+    await click(other.page, places.graph);
+    await other.page.keyboard.press('Control+z');
+    await other.page.mouse.move(1023, 767);
+    await poll(() => sameAs(other.page, places.graph, 'grid.png'), 'the grid, the link\'s step undone');
+  } finally {
+    await other.close();
+  }
+});
+
+test('a damaged link is refused with a message, the grid bare', async ({ page, url }) => {
+  await page.goto(`${url}#lesson=AAAAaW5jb21wbGV0ZQ`);
+  await started(page);
+  // The message, centred on the screen, covers the middle of the graph.
+  const [left, top, width, height] = places.graph;
+  const middle = [left + Math.floor(width / 2) - 10, top + Math.floor(height / 2) - 10, 20, 20];
+  const grid = await page.evaluate(async ([data, area]) => {
+    const canvas = new OffscreenCanvas(area[2], area[3]);
+    canvas.getContext('2d').putImageData(await window.decodePng(data), -area[0], -area[1]);
+    const bytes = new Uint8Array(await (await canvas.convertToBlob()).arrayBuffer());
+    return btoa(String.fromCharCode(...bytes));
+  }, [fs.readFileSync(path.join(reference, 'grid.png')).toString('base64'), [middle[0] - left, middle[1] - top, 20, 20]]);
+  await poll(async () => (await differingPixels(page, await shot(page, middle), Buffer.from(grid, 'base64'))) > 0,
+             'the message over the graph');
+  fs.writeFileSync(path.join(out, 'damaged-link.png'), await page.screenshot());
+  // Enter closes it; had there been none, it would have opened the linear
+  // dialog and the panel would not be as it starts.
+  await page.keyboard.press('Enter');
+  await poll(() => sameAs(page, places.graph, 'grid.png'), 'the bare grid');
+  await poll(() => sameAs(page, places.panel, 'panel.png'), 'the panel, active again');
 });
 
 test('Exit ends the program with a page that starts it again', async ({ page, url }) => {
@@ -368,6 +531,22 @@ test('the page works offline after the first visit', async ({ page, url }) => {
   }
 });
 
+// What the console may show while a test runs, each with why it is no fault;
+// anything else (a warning from Qt above all) fails the test.
+const QUIET_CONSOLE = [
+  { text: /GL Driver Message \(OpenGL, Performance, .*\): GPU stall due to ReadPixels/,
+    why: 'Chromium\'s software GL notes the test\'s own screenshots reading the canvas back' },
+  { text: /^copy succeeeded$/, why: 'Qt\'s clipboard logs each copy it hands to the browser' },
+  { text: /^(Case insensitive sorting|Numeric mode) unsupported in the posix collation implementation$/,
+    why: 'Qt\'s file dialog asks for a collation the browser build (without ICU) lacks: names sort plainly' },
+];
+// What the pages of the running test wrote to their consoles.
+let consoleLines = [];
+function listenToTheConsole(page) {
+  page.on('console', (message) => consoleLines.push(message.text()));
+  page.on('pageerror', (error) => consoleLines.push(String(error)));
+}
+
 async function main() {
   fs.mkdirSync(out, { recursive: true });
   const server = await serve();
@@ -381,17 +560,18 @@ async function main() {
     const { context, close } = await launchFresh({ viewport: { width: 1024, height: 768 }, acceptDownloads: true });
     const page = context.pages()[0] || await context.newPage();
     await page.addInitScript(installPngDecoder);
-    const console = [];
-    page.on('console', (message) => console.push(message.text()));
-    page.on('pageerror', (error) => console.push(String(error)));
+    consoleLines = [];
+    listenToTheConsole(page);
     const started = Date.now();
     try {
       await body({ page, url });
+      const unexpected = consoleLines.filter((line) => !QUIET_CONSOLE.some(({ text }) => text.test(line)));
+      assert.deepStrictEqual(unexpected, [], 'the console was written to');
       process.stdout.write(`PASS  ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)\n`);
     } catch (error) {
       ++failures;
       process.stdout.write(`FAIL  ${name}: ${error.message}\n`);
-      process.stdout.write(console.map((line) => `  console: ${line}\n`).join(''));
+      process.stdout.write(consoleLines.map((line) => `  console: ${line}\n`).join(''));
       await page.screenshot({ path: path.join(out, `failed-${tests.findIndex((t) => t.name === name)}.png`) })
         .catch(() => {});
     } finally {

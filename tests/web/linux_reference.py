@@ -2,7 +2,8 @@
 Runs the Linux build on a bare X screen (no window manager: each window sits
 exactly where the program puts it, as in the page), and writes into OUT:
 the graph window's client area as the screen shows it after start-up
-(grid.png) and the control panel (panel.png), after the linear dialog's Enter drew its line (line.png) and, in a
+(grid.png) and the control panel (panel.png), after the linear dialog's Enter drew its line (line.png), after
+the table of values plotted that line's points (dots.png) and, in a
 second run, after the parabola dialog drew PARABOLA (parabola.png), each with
 its dialog closed again; the colour dialog's client area (colours.png); where
 the message a number too large for the slope brings shows; where
@@ -29,6 +30,8 @@ PANEL = "BCV"
 LINEAR = "เขียนกราฟเส้นตรง"
 LINEAR_BUTTON = "กราฟเส้นตรง"
 CLOSE = "ปิดหน้าต่างนี้"
+SLOPE_BOX = "กำหนดค่า m (สามารถเป็นทศนิยมได้ ) :"
+CONSTANT_BOX = "กำหนดค่า c (สามารถเป็นทศนิยมได้ ) :"
 PARABOLA_BUTTON = "กราฟพาราโบลา"
 PARABOLA_DIALOG = "เขียนกราฟพาราโบลา"
 # a, b and c as typed, in the dialog's tab order: fractions and a negative,
@@ -40,6 +43,10 @@ CANCEL = "ยกเลิก"
 COLOUR_BOXES = ["สีแกน x , y", "สีเส้นกริด", "สีเส้นกราฟ", "สีพื้นหลัง"]
 OVERFLOW = "1E999"
 MESSAGE = "Curvista"
+TABLE = "ตารางค่า"
+# The Up keys that reach the table's entry in the graph's menu: from none
+# chosen, the menu wraps to its last entry, and passes over separators.
+TABLE_ENTRY = 4
 BLACK = (0, 0, 0)
 FONT_SETTINGS = """<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -96,6 +103,23 @@ def draw(program, button, dialog, keys, close_name, out, picture):
     return places
 
 
+def plot_the_tables_points(program):
+    """Opens the table of values from the graph's menu, plots its points with
+    Enter and closes it with the keyboard (six Tabs reach its close button)."""
+    before = black_count(program)
+    shown = program.mapped_windows()
+    program.click(program.window("").getChildAtIndex(0), button=3)
+    wait_for(lambda: len(program.mapped_windows() - shown) == 1, "the graph's menu")
+    program.key(*["Up"] * TABLE_ENTRY, "Return")
+    program.window(TABLE)
+    program.key("Return")
+    wait_for(lambda: black_count(program) > before, "the table's points")
+    program.key(*["Tab"] * 6, "space")
+    wait_for(lambda: TABLE not in program.windows(), "the table to close")
+    # The pointer off the graph, whose tooltip would cover it.
+    program.desktop.xdotool("mousemove", "1023", "767")
+
+
 def main(executable, out):
     os.makedirs(out, exist_ok=True)
     # Whole: fontconfig looks for a relative name in its own folder.
@@ -119,6 +143,9 @@ def main(executable, out):
             places["linearButton"], places["linear"], places["close"] = draw(
                 program, LINEAR_BUTTON, LINEAR, ["key:Return"], CLOSE, out, "line.png")
 
+            plot_the_tables_points(program)
+            save_client(program, "", os.path.join(out, "dots.png"))
+
             option = program.control(PANEL, OPTION_MENU, "menu item")
             places["option"] = extents(option)
             program.click(option)
@@ -134,6 +161,8 @@ def main(executable, out):
             # A number too large for the slope: the box's lost focus reports it.
             program.click(program.control(PANEL, LINEAR_BUTTON, "push button"))
             program.window(LINEAR)
+            places["slopeBox"] = extents(program.control(LINEAR, SLOPE_BOX, "text"))
+            places["constantBox"] = extents(program.control(LINEAR, CONSTANT_BOX, "text"))
             program.key("ctrl+a")
             program.type(OVERFLOW)
             program.key("Tab")
