@@ -340,10 +340,21 @@ test('a runtime error shows its message and the program goes on', async ({ page,
   await poll(async () => !(await sameAs(page, places.graph, 'grid.png')), 'a line after the error');
 });
 
+// The graph takes the keys once the page has made it active, which it does as
+// it gets to it: the title bar the page draws over the panel then turns grey.
+async function activateTheGraph(page) {
+  await poll(() => sameAs(page, places.panel, 'panel.png'), 'the panel, active');
+  const [x, y, width] = places.panel;
+  const title = [x, y - 20, width, 16];
+  const active = await shot(page, title);
+  await click(page, places.graph);
+  await poll(() => changed(page, title, active), 'the graph, active');
+}
+
 test('a saved SVG arrives as a download', async ({ page, url }) => {
   await page.goto(url);
   await poll(() => sameAs(page, places.graph, 'grid.png'), 'the grid');
-  await click(page, places.graph);
+  await activateTheGraph(page);
   const downloaded = page.waitForEvent('download', { timeout: TIMEOUT });
   const screen = [0, 0, 1024, 768];
   const before = await shot(page, screen);
@@ -463,7 +474,7 @@ test('a graph\'s link opens the graph in another browser', async ({ page, url })
   try {
     await poll(() => sameAs(other.page, places.graph, 'line.png'), 'the line, from the link');
     // One step, as a lesson file opens: undone, the grid is bare.
-    await click(other.page, places.graph);
+    await activateTheGraph(other.page);
     await other.page.keyboard.press('Control+z');
     await other.page.mouse.move(1023, 767);
     await poll(() => sameAs(other.page, places.graph, 'grid.png'), 'the grid, the link\'s step undone');
