@@ -18,8 +18,8 @@ Lesson TwentyCurves()
 {
     Lesson lesson{.colors = Dark, .curves = {}};
     for (Single i = 0; i < 10; ++i) {
-        lesson.curves.push_back(LessonLine{0.25f * i - 1.5f, 3.1f - i});
-        lesson.curves.push_back(LessonParabola{-0.1f * (i + 1), 1.0f / 3, -12.75f + 2.0f * i});
+        lesson.curves.emplace_back(LessonLine{0.25f * i - 1.5f, 3.1f - i});
+        lesson.curves.emplace_back(LessonParabola{-0.1f * (i + 1), 1.0f / 3, -12.75f + 2.0f * i});
     }
     return lesson;
 }
