@@ -139,10 +139,11 @@ void FollowFocus()
         canvas["parentNode"].call<void>("insertBefore", field, canvas);
     val options = val::object();
     options.set("preventScroll", true);
-    const val focused = val::global("document")["activeElement"];
-    if (FocusTakesText() && !focused.strictlyEquals(field))
+    const bool typing = FocusTakesText();
+    const bool fieldFocused = val::global("document")["activeElement"].strictlyEquals(field);
+    if (typing && !fieldFocused)
         field.call<void>("focus", options);
-    else if (!FocusTakesText() && focused.strictlyEquals(field))
+    else if (!typing && fieldFocused)
         canvas.call<void>("focus", options);
 }
 
