@@ -113,6 +113,8 @@ private slots:
         document.openLessonLink(LessonLinkFragment(TwentyCurves()));
         QCOMPARE(CurvesIn(document), 20);
         QCOMPARE(document.colors(), Dark);
+        // The graph drawn from a link makes that link again.
+        QCOMPARE(document.lessonLinkFragment(), LessonLinkFragment(TwentyCurves()));
         QCOMPARE(document.history().undoText(), QStringLiteral("เปิดบทเรียน"));
         document.history().undo();
         QCOMPARE(document.model().surface().image(), before);

@@ -139,6 +139,11 @@ void GraphDocument::openLessonLink(const QString &fragment)
     drawLesson(std::get<Lesson>(lesson));
 }
 
+QString GraphDocument::lessonLinkFragment() const
+{
+    return LessonLinkFragment(LessonOf(m_model.record(), m_colors));
+}
+
 void GraphDocument::drawLesson(const Lesson &lesson)
 {
     //: The step the Undo command names after a lesson file was opened.

@@ -98,6 +98,8 @@ public:
     // The same for a lesson carried in a page address's fragment; a damaged
     // or foreign one raises the runtime error a bad file does.
     void openLessonLink(const QString &fragment);
+    // The lesson of what is drawn, as a page address's fragment.
+    [[nodiscard]] QString lessonLinkFragment() const;
     // Saves the equations drawn since the last clearing with the colors.
     void saveLesson(const QString &path);
     // The lesson file last opened or saved; empty before either.

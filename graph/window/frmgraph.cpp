@@ -3,7 +3,6 @@
 #include "export_dialogs.h"
 #include "graph/engine/key_points.h"
 #include "graph/engine/lesson.h"
-#include "graph/engine/lesson_link.h"
 #include "graph/pictures/graph_page.h"
 #include "platform/forms/active_window.h"
 #include "platform/forms/page.h"
@@ -365,8 +364,7 @@ void frmGraph::copyGraph()
 
 void frmGraph::copyLink()
 {
-    const graph::Lesson lesson = graph::LessonOf(m_document.model().record(), m_document.colors());
-    QGuiApplication::clipboard()->setText(PageAddress() + QLatin1Char('#') + graph::LessonLinkFragment(lesson));
+    QGuiApplication::clipboard()->setText(PageAddress() + QLatin1Char('#') + m_document.lessonLinkFragment());
 }
 
 void frmGraph::saveGraph()
