@@ -50,6 +50,11 @@ FormDesign Design()
 
 } // namespace
 
+QSize frmControl::ClientSize()
+{
+    return ClientSizeOf(Design());
+}
+
 frmControl::frmControl(graph::GraphDocument &document)
     : Form(Design()), m_document(document), cmdLinear(bind<QPushButton>("cmdLinear")),
       cmdParabola(bind<QPushButton>("cmdParabola")), Command2(bind<QPushButton>("Command2")),

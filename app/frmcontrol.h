@@ -15,6 +15,9 @@ class frmControl : public platform::Form
 public:
     explicit frmControl(graph::GraphDocument &document);
 
+    // The client area's size, as designed.
+    static QSize ClientSize();
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;

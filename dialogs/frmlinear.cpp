@@ -52,6 +52,11 @@ FormDesign Design()
 
 } // namespace
 
+QSize frmLinear::ClientSize()
+{
+    return ClientSizeOf(Design());
+}
+
 frmLinear::frmLinear(graph::GraphDocument &document)
     : Form(Design()), m_document(document), lblCurEQ(bind<QLabel>("lblCurEQ")), txtM(bind<QLineEdit>("txtM")),
       txtc(bind<QLineEdit>("txtc")), cmdOK(bind<QPushButton>("cmdOK")), cmdExit(bind<QPushButton>("cmdExit"))

@@ -16,6 +16,9 @@ class frmLinear : public platform::Form
 public:
     explicit frmLinear(graph::GraphDocument &document);
 
+    // The client area's size, as designed.
+    static QSize ClientSize();
+
     // The pair the draw button plots.
     [[nodiscard]] platform::Single linearSlope() const { return LinearSlope; }
     [[nodiscard]] platform::Single linearIntercept() const { return LinearIntercept; }

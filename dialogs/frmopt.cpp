@@ -65,6 +65,11 @@ constexpr Color graph::GridColors::*const Settings[] = {&graph::GridColors::axis
 
 } // namespace
 
+QSize frmOpt::ClientSize()
+{
+    return ClientSizeOf(Design());
+}
+
 frmOpt::frmOpt(graph::GraphDocument &document)
     : Form(Design()), m_document(document), PicCol(bindArray<ColorBox>("PicCol")),
       Command1(bind<QPushButton>("Command1")), Command2(bind<QPushButton>("Command2")), cdl1(CreateColorPicker())

@@ -18,6 +18,9 @@ class frmOpt : public platform::Form
 public:
     explicit frmOpt(graph::GraphDocument &document);
 
+    // The client area's size, as designed.
+    static QSize ClientSize();
+
 protected:
     void Form_Load() override;
 

@@ -64,6 +64,11 @@ FormDesign Design()
 
 } // namespace
 
+QSize frmPara::ClientSize()
+{
+    return ClientSizeOf(Design());
+}
+
 frmPara::frmPara(graph::GraphDocument &document)
     : Form(Design()), m_document(document), lblCurEQ(bind<QLabel>("lblCurEQ")), txta(bind<QLineEdit>("txta")),
       txtb(bind<QLineEdit>("txtb")), txtc(bind<QLineEdit>("txtc")), cmdOK(bind<QPushButton>("cmdOK")),

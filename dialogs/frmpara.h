@@ -15,6 +15,9 @@ class frmPara : public platform::Form
 public:
     explicit frmPara(graph::GraphDocument &document);
 
+    // The client area's size, as designed.
+    static QSize ClientSize();
+
 protected:
     void Form_Load() override;
     void Form_Unload() override;

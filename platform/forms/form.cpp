@@ -122,7 +122,7 @@ Form::Form(const FormDesign &design)
 
     QMenuBar *menuBar = CreateMenuBar(*this, design.menu);
     const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
-    const QSize clientSize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
+    const QSize clientSize = ClientSizeOf(design);
     const QPoint clientOffset(m_borderWidth, menuHeight + m_borderWidth);
 
     m_client = new QWidget(this);

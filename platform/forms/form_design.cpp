@@ -22,6 +22,11 @@ QRect TwipsToPixels(int left, int top, int width, int height)
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
+QSize ClientSizeOf(const FormDesign &design)
+{
+    return {TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight)};
+}
+
 namespace {
 
 void ApplyColors(QWidget &widget, const ControlLook &look, QPalette::ColorRole background,

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -80,6 +81,9 @@ struct FormDesign
     std::vector<MenuItemDesign> menu;
     std::vector<ControlDesign> controls;
 };
+
+// The client area's size in logical pixels.
+QSize ClientSizeOf(const FormDesign &design);
 
 // Creates the design's controls inside the client area, each named after its
 // design name, and chains the focusable ones in tab-index order.
