@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/frmmain.h"
 #include "app/graph_mdl.h"
+#include "app/page_fitter.h"
 #include "app/program.h"
 #include "app/translations.h"
 #include "app/version.h"
@@ -41,6 +42,8 @@ int main(int argc, char *argv[])
             arguments, {Environment("QT_QPA_PLATFORM"), Environment("WAYLAND_DISPLAY"), Environment("DISPLAY")}))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
 
+    // A page smaller than the designs' screen shows the program scaled for it.
+    PageFitter::ScaleThePage();
     QApplication application(argc, argv);
     platform::RegisterBundledFonts();
     platform::UsePageFont();

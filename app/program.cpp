@@ -10,18 +10,14 @@
 #include "dialogs/frmpara.h"
 #include "dialogs/frmtable.h"
 #include "graph/window/frmgraph.h"
+#include "platform/forms/page.h"
 
 using platform::SetFormMaker;
 
 // Beside the graph, on the side with room on its screen; over the graph's
 // right edge where neither side has room.
-static void ShowTableOfValues()
+static void PlaceBesideTheGraph(frmTable &table)
 {
-    const bool placed = platform::LoadedInstance<frmTable>() != nullptr;
-    frmTable &table = platform::Instance<frmTable>();
-    table.Show();
-    if (placed)
-        return;
     const frmGraph &graph = platform::Instance<frmGraph>();
     const QRect beside = graph.frameGeometry();
     const QRect screen = graph.screen()->availableGeometry();
@@ -35,20 +31,39 @@ static void ShowTableOfValues()
     table.move(at);
 }
 
-Program::Program() : m_document(frmGraph::ClientSize(), frmGraph::FreshColor())
+template <class F> F *Program::placed(F *window, page_layout::Role role)
 {
+    if (m_pageFitter)
+        m_pageFitter->place(*window, role);
+    return window;
+}
+
+void Program::showTableOfValues()
+{
+    const bool wasLoaded = platform::LoadedInstance<frmTable>() != nullptr;
+    frmTable &table = platform::Instance<frmTable>();
+    table.Show();
+    if (!wasLoaded && !m_pageFitter)
+        PlaceBesideTheGraph(table);
+}
+
+Program::Program()
+    : m_document(frmGraph::ClientSize(), frmGraph::FreshColor()),
+      m_pageFitter(platform::PageIsFitted() ? std::make_unique<PageFitter>() : nullptr)
+{
+    using enum page_layout::Role;
     SetFormMaker<frmGraph>([this] {
-        auto *window = new frmGraph(m_document);
+        auto *window = placed(new frmGraph(m_document), Graph);
         // Unloading the window destroys what was drawn on it.
         QObject::connect(window, &platform::Form::unloaded, &m_document, &graph::GraphDocument::clear);
-        QObject::connect(window, &frmGraph::tableOfValuesWanted, [] { ShowTableOfValues(); });
+        QObject::connect(window, &frmGraph::tableOfValuesWanted, [this] { showTableOfValues(); });
         return window;
     });
-    SetFormMaker<frmControl>([this] { return new frmControl(m_document); });
-    SetFormMaker<frmLinear>([this] { return new frmLinear(m_document); });
-    SetFormMaker<frmPara>([this] { return new frmPara(m_document); });
-    SetFormMaker<frmOpt>([this] { return new frmOpt(m_document); });
-    SetFormMaker<frmTable>([this] { return new frmTable(m_document); });
+    SetFormMaker<frmControl>([this] { return placed(new frmControl(m_document), Panel); });
+    SetFormMaker<frmLinear>([this] { return placed(new frmLinear(m_document), Dialog); });
+    SetFormMaker<frmPara>([this] { return placed(new frmPara(m_document), Dialog); });
+    SetFormMaker<frmOpt>([this] { return placed(new frmOpt(m_document), Dialog); });
+    SetFormMaker<frmTable>([this] { return placed(new frmTable(m_document), Dialog); });
     // Drawing loads the window that shows the graph, hidden, if it is not.
     QObject::connect(&m_document, &graph::GraphDocument::drawnOn, [] { platform::Instance<frmGraph>(); });
 }

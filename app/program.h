@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/page_fitter.h"
 #include "graph/engine/graph_document.h"
+
+#include <memory>
 
 // One run of the program: the document, made once, and the windows that show
 // and edit it, each made with it when first referenced. Showing the graph
@@ -18,4 +21,10 @@ public:
 
 private:
     graph::GraphDocument m_document;
+    // Only on a page smaller than the designs' screen.
+    std::unique_ptr<PageFitter> m_pageFitter;
+
+    // The window, at its place on the page where the page is fitted.
+    template <class F> F *placed(F *window, page_layout::Role role);
+    void showTableOfValues();
 };

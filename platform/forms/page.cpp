@@ -6,9 +6,15 @@
 
 #ifdef Q_OS_WASM
 #include <QUrl>
+#include <emscripten.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <string>
+
+// The browser's Qt scales its screen by the page's font resolution against 96
+// dots to the inch, which it reads from its module.
+EM_JS(void, SetQtFontDpi, (double dpi), { Module.qtFontDpi = dpi; });
 #endif
 
 namespace platform {
@@ -55,6 +61,49 @@ QString PageFragment()
 #else
     return {};
 #endif
+}
+
+bool PageIsFitted()
+{
+#ifdef Q_OS_WASM
+    return emscripten::val::global("document")["documentElement"]["classList"].call<bool>("contains",
+                                                                                          std::string("fitted"));
+#else
+    return false;
+#endif
+}
+
+QSizeF PageViewport()
+{
+#ifdef Q_OS_WASM
+    // The layout viewport: a pinch zooms into it, leaving the layout be.
+    const emscripten::val root = emscripten::val::global("document")["documentElement"];
+    return {root["clientWidth"].as<double>(), root["clientHeight"].as<double>()};
+#else
+    return {};
+#endif
+}
+
+void SetPageScale([[maybe_unused]] double scale)
+{
+#ifdef Q_OS_WASM
+    // Qt takes a screen's resolution to scale it up only, never down: the
+    // program starts scaled down by a fixed factor, which the resolution
+    // then takes back up to the scale wanted, at the start and later alike.
+    constexpr double ScaledDownBy = 0.25;
+    const bool started = QCoreApplication::instance() != nullptr;
+    if (!started)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(ScaledDownBy));
+    SetQtFontDpi(96.0 * std::max(scale, ScaledDownBy) / ScaledDownBy);
+    if (started)
+        emscripten::val::module_property("qtUpdateDpi")();
+#endif
+}
+
+QMarginsF PageWindowFrame()
+{
+    // The browser's Qt draws a border of 4 pixels and a title bar of 18.
+    return {4, 4 + 18, 4, 4};
 }
 
 } // namespace platform

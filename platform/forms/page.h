@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMarginsF>
+#include <QSizeF>
 #include <QString>
 
 namespace platform {
@@ -18,5 +20,19 @@ QString PageAddress();
 // The part of the page's address after "#"; empty where it has none, and
 // outside a browser.
 QString PageFragment();
+
+// A page smaller than the screen the windows were designed for marks itself
+// "fitted" before the program starts: its windows are then laid out for it.
+// False outside a browser.
+bool PageIsFitted();
+// The part of the page the windows may use, in CSS pixels; empty outside a
+// browser.
+QSizeF PageViewport();
+// Shows the program at scale CSS pixels to a logical pixel (a quarter at
+// least): first set before the application is made, from its start; set again
+// after, at once.
+void SetPageScale(double scale);
+// What the page draws around a window with a title bar, in CSS pixels.
+QMarginsF PageWindowFrame();
 
 } // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMarginsF>
+#include <QPoint>
+#include <QSize>
+#include <QSizeF>
+
+// Where the windows go on a page smaller than the screen they were designed
+// for: the graph whole and as large as the page allows, the panel and the
+// dialogs in the room beside it (below it on a tall page, to its right on a
+// wide one), so that they never cover it.
+namespace page_layout {
+
+// The windows' own sizes in logical pixels, without the frames the page draws.
+struct WindowSizes
+{
+    QSize graph;
+    QSize panel;
+    QSize largestDialog;
+};
+
+struct Fit
+{
+    double scale = 1;      // CSS pixels to a logical pixel
+    bool dockBelow = true; // the panel and the dialogs below the graph, or to its right
+    QSizeF screen;         // the page in logical pixels
+};
+
+// frame: what the page draws around a window with a title bar, in CSS pixels.
+[[nodiscard]] Fit FitPage(QSizeF viewport, const WindowSizes &sizes, QMarginsF frame);
+
+enum class Role { Graph, Panel, Dialog };
+
+// The top left of a window's frame on the page, in logical pixels; size is
+// the frame's. The graph has none of its own.
+[[nodiscard]] QPoint FramePlace(const Fit &fit, QSize graph, Role role, QSize size);
+
+} // namespace page_layout

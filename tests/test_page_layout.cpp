@@ -1,0 +1,119 @@
+#include "app/page_layout.h"
+#include "app_test_support.h"
+#include "dialogs/frmlinear.h"
+#include "dialogs/frmopt.h"
+#include "dialogs/frmpara.h"
+
+#include <QRect>
+
+#include <vector>
+
+using namespace page_layout;
+using platform::Instance;
+
+namespace {
+
+// What the page draws around a window with a title bar, in CSS pixels.
+const QMarginsF PageFrame(4, 22, 4, 4);
+
+QSize Framed(QSize size, const Fit &fit)
+{
+    return size.grownBy((PageFrame / fit.scale).toMargins());
+}
+
+struct Laid
+{
+    QRect graph;
+    QRect panel;
+    std::vector<QRect> dialogs;
+};
+
+Laid LayOut(const Fit &fit)
+{
+    const WindowSizes sizes = DesignedWindowSizes();
+    Laid laid;
+    laid.graph = QRect(FramePlace(fit, sizes.graph, Role::Graph, sizes.graph), sizes.graph);
+    const QSize panel = Framed(sizes.panel, fit);
+    laid.panel = QRect(FramePlace(fit, sizes.graph, Role::Panel, panel), panel);
+    for (const QSize dialog : {frmLinear::ClientSize(), frmPara::ClientSize(), frmOpt::ClientSize()}) {
+        const QSize framed = Framed(dialog, fit);
+        laid.dialogs.emplace_back(FramePlace(fit, sizes.graph, Role::Dialog, framed), framed);
+    }
+    return laid;
+}
+
+// Every window whole on the page, and none over the graph.
+QString FaultIn(const Fit &fit)
+{
+    const QRectF page(QPointF(), fit.screen);
+    const Laid laid = LayOut(fit);
+    if (!page.contains(laid.graph))
+        return QStringLiteral("the graph goes off the page");
+    if (!page.contains(laid.panel) || laid.panel.intersects(laid.graph))
+        return QStringLiteral("the panel is off the page or over the graph");
+    for (const QRect &dialog : laid.dialogs) {
+        if (!page.contains(dialog) || dialog.intersects(laid.graph))
+            return QStringLiteral("a dialog is off the page or over the graph");
+    }
+    return {};
+}
+
+} // namespace
+
+class TestPageLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanupTestCase() { ResetProgram(); }
+
+    void screens_data()
+    {
+        QTest::addColumn<QSizeF>("viewport");
+        QTest::addColumn<bool>("dockBelow");
+        QTest::addColumn<double>("graphWidth"); // at least, in CSS pixels
+        // Phones and tablets less what their browsers' bars take, and the bars
+        // left out as a headless browser shows the page.
+        QTest::newRow("phone 360 x 740") << QSizeF(360, 740) << true << 350.0;
+        QTest::newRow("phone 360 x 740, its bars") << QSizeF(360, 610) << true << 350.0;
+        QTest::newRow("phone 390 x 844") << QSizeF(390, 844) << true << 380.0;
+        QTest::newRow("phone 390 x 844 turned") << QSizeF(844, 390) << false << 390.0;
+        QTest::newRow("phone 390 x 844 turned, its bars") << QSizeF(844, 320) << false << 320.0;
+        QTest::newRow("tablet 820 x 1180") << QSizeF(820, 1180) << true << 700.0;
+        QTest::newRow("tablet 820 x 1180 turned, its bars") << QSizeF(1180, 700) << false << 580.0;
+        QTest::newRow("Chromebook 1366 x 768, its bars") << QSizeF(1366, 658) << false << 658.0;
+        QTest::newRow("desktop window 1024 x 640") << QSizeF(1024, 640) << false << 500.0;
+    }
+
+    // The graph as large as the page allows, the panel and every dialog whole
+    // on the page beside it.
+    void screens()
+    {
+        QFETCH(QSizeF, viewport);
+        QFETCH(bool, dockBelow);
+        QFETCH(double, graphWidth);
+        const Fit fit = FitPage(viewport, DesignedWindowSizes(), PageFrame);
+        QCOMPARE(fit.dockBelow, dockBelow);
+        QCOMPARE(FaultIn(fit), QString());
+        QCOMPARE_GE(DesignedWindowSizes().graph.width() * fit.scale, graphWidth);
+        // A little larger, and something would not fit.
+        Fit larger = fit;
+        larger.scale *= 1.02;
+        larger.screen = viewport / larger.scale;
+        QVERIFY(!FaultIn(larger).isEmpty());
+    }
+
+    // The layout makes room for the windows as the program shows them.
+    void roomForTheWindowsAsShown()
+    {
+        StartProgram();
+        const WindowSizes sizes = DesignedWindowSizes();
+        QCOMPARE(Instance<frmGraph>().size(), sizes.graph);
+        QVERIFY(sizes.panel.expandedTo(Instance<frmControl>().size()) == sizes.panel);
+        for (const QSize shown : {Instance<frmLinear>().size(), Instance<frmPara>().size(), Instance<frmOpt>().size()})
+            QVERIFY(sizes.largestDialog.expandedTo(shown) == sizes.largestDialog);
+    }
+};
+
+QTEST_MAIN(TestPageLayout)
+#include "test_page_layout.moc"
