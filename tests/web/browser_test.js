@@ -151,12 +151,13 @@ function test(name, body) {
   tests.push({ name, body });
 }
 
-test('the panel and the graph at their places, the grid as on Linux', async ({ page, url }) => {
+// Seconds from navigating to the panel shown with the grid, as on Linux. The
+// panel is shot cheaply as the program starts and compared only now and then:
+// comparing takes the page's own time, which the start would pay.
+async function secondsToThePanel(page, navigate) {
   const started = Date.now();
-  await page.goto(url);
+  await navigate();
   await page.waitForSelector('#qtcanvas', { state: 'visible', timeout: TIMEOUT });
-  // The panel is shot cheaply as the program starts and compared only now and
-  // then: comparing takes the page's own time, which the start would pay.
   const panelShots = [];
   await poll(async () => {
     panelShots.push({ at: Date.now(), png: await shot(page, places.panel) });
@@ -164,13 +165,34 @@ test('the panel and the graph at their places, the grid as on Linux', async ({ p
   }, 'the grid, as the Linux program draws it');
   // The panel active, its first button focused, as on Linux.
   await poll(() => sameAs(page, places.panel, 'panel.png'), 'the panel, as the Linux program shows it');
-  // For the start-up budget's note, not a test: both include the splash.
   const shown = await shot(page, places.panel);
   const first = panelShots.find(({ png }) => png.equals(shown));
-  const seconds = ((first ? first.at : Date.now()) - started) / 1000;
-  process.stdout.write(`start to grid: page ${seconds.toFixed(2)} s, Linux ${places.startSeconds} s, ` +
-                       `ratio ${(seconds / places.startSeconds).toFixed(2)}\n`);
+  return ((first ? first.at : Date.now()) - started) / 1000;
+}
+
+// Once the program is up, its worker has stored the whole site.
+async function siteStored(page) {
+  await started(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await poll(() => page.evaluate(() => caches.keys().then(async (names) => {
+    for (const name of names) {
+      if ((await (await caches.open(name)).keys()).length >= 9)
+        return true;
+    }
+    return false;
+  })), 'the site stored');
+}
+
+test('the panel and the graph at their places, the grid as on Linux', async ({ page, url }) => {
+  const first = await secondsToThePanel(page, () => page.goto(url));
   fs.writeFileSync(path.join(out, 'started.png'), await page.screenshot());
+  // Again, as a student comes back: the site from the worker's store.
+  await siteStored(page);
+  const repeat = await secondsToThePanel(page, () => page.goto(url));
+  // For the start-up budget's note, not a test: all include the splash.
+  const linux = places.startSeconds;
+  process.stdout.write(`start to grid: page ${first.toFixed(2)} s, repeat visit ${repeat.toFixed(2)} s, ` +
+                       `Linux ${linux} s, ratios ${(first / linux).toFixed(2)} and ${(repeat / linux).toFixed(2)}\n`);
 });
 
 test('a line drawn with Enter in the linear dialog, as on Linux', async ({ page, url }) => {
@@ -446,6 +468,112 @@ test('the table of values plots the line\'s points, as on Linux', async ({ page,
   await poll(() => sameAs(page, places.graph, 'dots.png'), 'the points, as the Linux program draws them');
 });
 
+// Where the graph shows on the page, in CSS pixels, read off its axes, which
+// cross it from edge to edge: the row and the column holding the most pixels
+// of their colour, each from its first such pixel to its last; or null where
+// none shows.
+async function graphArea(page) {
+  const screen = await page.screenshot({ animations: 'disabled' });
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  return page.evaluate(async ([data, axis, ratio]) => {
+    const image = await window.decodePng(data);
+    const isAxis = (x, y) => {
+      const i = (y * image.width + x) * 4;
+      return image.data[i] === axis && image.data[i + 1] === axis && image.data[i + 2] === axis;
+    };
+    // The longest run of the line through each row (or column), as [count, first, last].
+    const longest = (lines, length, at) => {
+      let best = [0, -1, -1];
+      for (let line = 0; line < lines; ++line) {
+        let [count, first, last] = [0, -1, -1];
+        for (let along = 0; along < length; ++along) {
+          if (at(along, line)) {
+            ++count;
+            first = first < 0 ? along : first;
+            last = along;
+          }
+        }
+        best = count > best[0] ? [count, first, last] : best;
+      }
+      return best;
+    };
+    const [rowCount, left, right] = longest(image.height, image.width, (x, y) => isAxis(x, y));
+    const [columnCount, top, bottom] = longest(image.width, image.height, (y, x) => isAxis(x, y));
+    if (rowCount === 0 || columnCount === 0)
+      return null;
+    return [left, top, right - left + 1, bottom - top + 1].map((v) => Math.round(v / ratio));
+  }, [screen.toString('base64'), 100, ratio]);
+}
+
+// The graph whole on the page, square and at least so wide.
+async function wholeGraph(page, width) {
+  let last;
+  try {
+    return await poll(async () => {
+      const area = last = await graphArea(page);
+      const viewport = page.viewportSize();
+      return area && area[2] >= width && Math.abs(area[2] - area[3]) <= 2 && area[0] >= 0 && area[1] >= 0 &&
+             area[0] + area[2] <= viewport.width && area[1] + area[3] <= viewport.height && area;
+    }, `the graph whole on the page and at least ${width} pixels wide`);
+  } catch (error) {
+    throw new Error(`${error.message}: it showed at ${last}`);
+  }
+}
+
+// A phone or a tablet in a browser of its own, the page opened and up.
+async function onADevice(url, viewport) {
+  const device = await launchFresh({ viewport, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+  const page = device.context.pages()[0] || await device.context.newPage();
+  listenToTheConsole(page);
+  await page.addInitScript(installPngDecoder);
+  await page.goto(url);
+  await started(page);
+  return { page, close: device.close };
+}
+
+test('a phone\'s page fits the graph whole and wide, the dialogs beside it, also when turned', async ({ url }) => {
+  const phone = await onADevice(url, { width: 390, height: 844 });
+  try {
+    const { page } = phone;
+    const graph = await wholeGraph(page, 360);
+    fs.writeFileSync(path.join(out, 'phone-portrait.png'), await page.screenshot());
+    // The panel opens the linear dialog, beside the graph: the graph shows
+    // whole, and Enter in the dialog draws on it.
+    const grid = await shot(page, graph);
+    const below = [0, graph[1] + graph[3], 390, 844 - graph[1] - graph[3]];
+    const dock = await shot(page, below);
+    await page.keyboard.press('Space');
+    await poll(() => changed(page, below, dock), 'the linear dialog below the graph');
+    fs.writeFileSync(path.join(out, 'phone-dialog.png'), await page.screenshot());
+    assert(!(await changed(page, graph, grid)), 'the dialog covers the graph');
+    await page.keyboard.press('Control+a');
+    await page.keyboard.insertText('2');
+    await page.keyboard.press('Enter');
+    await poll(() => changed(page, graph, grid), 'the line on the graph');
+    // Its close button, three Tabs on from the m box, closes it.
+    for (const key of ['Tab', 'Tab', 'Tab', 'Space'])
+      await page.keyboard.press(key);
+    await poll(async () => !(await changed(page, below, dock)), 'the linear dialog closed');
+    // Turned, the page lays the windows out again: the graph beside them.
+    await page.setViewportSize({ width: 844, height: 390 });
+    const turned = await wholeGraph(page, 380);
+    assert(turned[0] + turned[2] < 844 / 2, `the graph is not at the left of the turned page: ${turned}`);
+    fs.writeFileSync(path.join(out, 'phone-landscape.png'), await page.screenshot());
+  } finally {
+    await phone.close();
+  }
+});
+
+test('a tablet\'s page fits the graph as wide as it allows', async ({ url }) => {
+  const tablet = await onADevice(url, { width: 820, height: 1180 });
+  try {
+    await wholeGraph(tablet.page, 700);
+    fs.writeFileSync(path.join(out, 'tablet.png'), await tablet.page.screenshot());
+  } finally {
+    await tablet.close();
+  }
+});
+
 // The page in a browser of its own, as the link's receiver opens it.
 async function freshVisit(url) {
   const visit = await launchFresh({ viewport: { width: 1024, height: 768 } });
@@ -523,16 +651,7 @@ test('the page works offline after the first visit', async ({ page, url }) => {
   assert(await page.evaluate(() => navigator.serviceWorker.getRegistration().then((found) => found === undefined)),
          'the service worker came while the program was starting');
   await poll(() => sameAs(page, places.graph, 'grid.png'), 'the grid');
-  await poll(() => page.evaluate(() => navigator.serviceWorker.getRegistration().then((found) => found !== undefined)),
-             'the service worker');
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await poll(() => page.evaluate(() => caches.keys().then(async (names) => {
-    for (const name of names) {
-      if ((await (await caches.open(name)).keys()).length >= 9)
-        return true;
-    }
-    return false;
-  })), 'the site stored');
+  await siteStored(page);
   await page.context().setOffline(true);
   try {
     await page.reload();
