@@ -41,12 +41,10 @@ page_layout::Fit FitThePage(const page_layout::WindowSizes &sizes)
 
 } // namespace
 
-bool PageFitter::ScaleThePage()
+void PageFitter::ScaleThePage()
 {
-    if (!platform::PageIsFitted())
-        return false;
-    platform::SetPageScale(FitThePage(DesignedWindowSizes()).scale);
-    return true;
+    if (platform::PageIsFitted())
+        platform::SetPageScale(FitThePage(DesignedWindowSizes()).scale);
 }
 
 PageFitter::PageFitter() : m_sizes(DesignedWindowSizes()), m_fit(FitThePage(m_sizes))

@@ -17,9 +17,9 @@ page_layout::WindowSizes DesignedWindowSizes();
 class PageFitter : public QObject
 {
 public:
-    // Whether the page asks for it; if so, scales the program for the page.
-    // Called before the application is made, so that it starts at that scale.
-    static bool ScaleThePage();
+    // Scales the program for the page, where the page asks for it. Called
+    // before the application is made, so that it starts at that scale.
+    static void ScaleThePage();
 
     PageFitter();
 

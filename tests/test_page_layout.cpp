@@ -3,6 +3,7 @@
 #include "dialogs/frmlinear.h"
 #include "dialogs/frmopt.h"
 #include "dialogs/frmpara.h"
+#include "platform/forms/page.h"
 
 #include <QRect>
 
@@ -13,12 +14,9 @@ using platform::Instance;
 
 namespace {
 
-// What the page draws around a window with a title bar, in CSS pixels.
-const QMarginsF PageFrame(4, 22, 4, 4);
-
 QSize Framed(QSize size, const Fit &fit)
 {
-    return size.grownBy((PageFrame / fit.scale).toMargins());
+    return size.grownBy((platform::PageWindowFrame() / fit.scale).toMargins());
 }
 
 struct Laid
@@ -92,7 +90,7 @@ private slots:
         QFETCH(QSizeF, viewport);
         QFETCH(bool, dockBelow);
         QFETCH(double, graphWidth);
-        const Fit fit = FitPage(viewport, DesignedWindowSizes(), PageFrame);
+        const Fit fit = FitPage(viewport, DesignedWindowSizes(), platform::PageWindowFrame());
         QCOMPARE(fit.dockBelow, dockBelow);
         QCOMPARE(FaultIn(fit), QString());
         QCOMPARE_GE(DesignedWindowSizes().graph.width() * fit.scale, graphWidth);
