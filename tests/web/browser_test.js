@@ -643,15 +643,35 @@ test('Exit ends the program with a page that starts it again', async ({ page, ur
   await poll(() => sameAs(page, places.graph, 'grid.png'), 'the grid, started again');
 });
 
+// Notes in the page when its canvas first shows and when it first registers
+// its worker, on the page's own clock.
+function noteTheWorkersComing() {
+  const shown = new MutationObserver(() => {
+    const canvas = document.getElementById('qtcanvas');
+    if (canvas && canvas.style.display === 'block' && window.canvasShownAt === undefined)
+      window.canvasShownAt = performance.now();
+  });
+  shown.observe(document, { subtree: true, attributes: true, attributeFilter: ['style'] });
+  const register = navigator.serviceWorker.register.bind(navigator.serviceWorker);
+  navigator.serviceWorker.register = (...args) => {
+    if (window.workerRegisteredAt === undefined)
+      window.workerRegisteredAt = performance.now();
+    return register(...args);
+  };
+}
+
 test('the page works offline after the first visit', async ({ page, url }) => {
+  await page.addInitScript(noteTheWorkersComing);
   await page.goto(url);
-  // While the program starts, the worker would compete with it in storing
-  // the site: it comes once the panel and graph are up.
-  await page.waitForSelector('#qtcanvas', { state: 'visible', timeout: TIMEOUT });
-  assert(await page.evaluate(() => navigator.serviceWorker.getRegistration().then((found) => found === undefined)),
-         'the service worker came while the program was starting');
   await poll(() => sameAs(page, places.graph, 'grid.png'), 'the grid');
   await siteStored(page);
+  // While the program starts, the worker would compete with it in storing
+  // the site: it comes once the panel and graph are up, so not before the
+  // splash, shown as the canvas shows, has had its second. (Read afterwards,
+  // on the page's clock: a busy machine only makes the gap longer.)
+  const [shown, registered] = await page.evaluate(() => [window.canvasShownAt, window.workerRegisteredAt]);
+  assert(shown !== undefined && registered !== undefined && registered - shown >= 1000,
+         `the service worker came while the program was starting (canvas at ${shown} ms, worker at ${registered} ms)`);
   await page.context().setOffline(true);
   try {
     await page.reload();
