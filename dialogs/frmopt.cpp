@@ -60,8 +60,9 @@ FormDesign Design()
 }
 
 // The color each box edits, by index.
-constexpr Color graph::GridColors::*const Settings[] = {&graph::GridColors::axis, &graph::GridColors::grid,
-                                                        &graph::GridColors::plot, &graph::GridColors::background};
+constexpr Color graph::GridColors::*const Settings[] = {&graph::GridColors::AxisColor, &graph::GridColors::GridColor,
+                                                        &graph::GridColors::PlotColor,
+                                                        &graph::GridColors::BackgroundColor};
 
 } // namespace
 

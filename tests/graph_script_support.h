@@ -19,10 +19,14 @@ using platform::RGB;
 constexpr QSize ClientSize(465, 465);
 constexpr platform::Color DesignBack = RGB(255, 255, 255);
 
-const graph::GridColors Light{
-    .background = RGB(255, 255, 255), .grid = RGB(220, 220, 220), .axis = RGB(100, 100, 100), .plot = RGB(0, 0, 0)};
-const graph::GridColors Dark{
-    .background = RGB(0, 0, 60), .grid = RGB(40, 40, 90), .axis = RGB(250, 250, 0), .plot = RGB(255, 0, 0)};
+const graph::GridColors Light{.BackgroundColor = RGB(255, 255, 255),
+                              .GridColor = RGB(220, 220, 220),
+                              .AxisColor = RGB(100, 100, 100),
+                              .PlotColor = RGB(0, 0, 0)};
+const graph::GridColors Dark{.BackgroundColor = RGB(0, 0, 60),
+                             .GridColor = RGB(40, 40, 90),
+                             .AxisColor = RGB(250, 250, 0),
+                             .PlotColor = RGB(255, 0, 0)};
 
 inline void Grid(GraphModel &graph, const graph::GridColors &colors)
 {

@@ -23,6 +23,6 @@ struct WhiteGraph
     void drawIn(platform::Color color)
     {
         const platform::Color white = platform::RGB(255, 255, 255);
-        graph.drawGrid({.background = white, .grid = white, .axis = white, .plot = color});
+        graph.drawGrid({.BackgroundColor = white, .GridColor = white, .AxisColor = white, .PlotColor = color});
     }
 };

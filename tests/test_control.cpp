@@ -39,7 +39,7 @@ private slots:
         graph_mdl::PlotPoint(Document(), x, y);
         QCOMPARE(GraphPixel({303, 163}), qRgb(0, 0, 0)); // world (10.5, 10.5)
 
-        SetColor(&graph::GridColors::background, RGB(255, 255, 200));
+        SetColor(&graph::GridColors::BackgroundColor, RGB(255, 255, 200));
         panel.control<QPushButton>("Command2")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(before.isNull());

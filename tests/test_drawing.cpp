@@ -7,8 +7,10 @@ using platform::RGB;
 
 namespace {
 
-const GridColors DefaultColors{
-    .background = RGB(255, 255, 255), .grid = RGB(220, 220, 220), .axis = RGB(100, 100, 100), .plot = RGB(0, 0, 0)};
+const GridColors DefaultColors{.BackgroundColor = RGB(255, 255, 255),
+                               .GridColor = RGB(220, 220, 220),
+                               .AxisColor = RGB(100, 100, 100),
+                               .PlotColor = RGB(0, 0, 0)};
 
 // A grid line every 100 twips, at twips 0, 100 and 200 of every 300: pixels
 // 0, 6 and 13 of every 20.
@@ -58,10 +60,10 @@ private slots:
     void worldOriginLandsWhereTheAxesCross()
     {
         WhiteGraph target;
-        target.graph.drawGrid({.background = RGB(255, 255, 255),
-                               .grid = RGB(255, 255, 255),
-                               .axis = RGB(100, 100, 100),
-                               .plot = RGB(255, 0, 0)});
+        target.graph.drawGrid({.BackgroundColor = RGB(255, 255, 255),
+                               .GridColor = RGB(255, 255, 255),
+                               .AxisColor = RGB(100, 100, 100),
+                               .PlotColor = RGB(255, 0, 0)});
         Single x = 0;
         Single y = 0;
         target.graph.plotPoint(x, y);
@@ -145,15 +147,16 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
             }
         }
-        QCOMPARE(surface.foreColor(), DefaultColors.plot);
+        QCOMPARE(surface.foreColor(), DefaultColors.PlotColor);
     }
 
     void gridInTheBackgroundColorLeavesOnlyTheAxes()
     {
         GraphSurface surface(QSize(465, 465), 1.0, RGB(0, 0, 0));
-        DrawGrid(
-            surface,
-            {.background = RGB(10, 20, 30), .grid = RGB(10, 20, 30), .axis = RGB(200, 0, 0), .plot = RGB(0, 0, 255)});
+        DrawGrid(surface, {.BackgroundColor = RGB(10, 20, 30),
+                           .GridColor = RGB(10, 20, 30),
+                           .AxisColor = RGB(200, 0, 0),
+                           .PlotColor = RGB(0, 0, 255)});
         QCOMPARE(CountPixels(surface.image(), qRgb(200, 0, 0)), 2 * 465 - 1);
         QCOMPARE(CountPixels(surface.image(), qRgb(10, 20, 30)), 465 * 465 - (2 * 465 - 1));
         QCOMPARE(surface.foreColor(), RGB(0, 0, 255));

@@ -102,10 +102,10 @@ bool HasTwoScreensOfDifferentRatios()
 
 frmGraph &DrawnGraph()
 {
-    SetColor(&graph::GridColors::background, RGB(255, 255, 255));
-    SetColor(&graph::GridColors::grid, RGB(220, 220, 220));
-    SetColor(&graph::GridColors::axis, RGB(100, 100, 100));
-    SetColor(&graph::GridColors::plot, RGB(255, 0, 0));
+    SetColor(&graph::GridColors::BackgroundColor, RGB(255, 255, 255));
+    SetColor(&graph::GridColors::GridColor, RGB(220, 220, 220));
+    SetColor(&graph::GridColors::AxisColor, RGB(100, 100, 100));
+    SetColor(&graph::GridColors::PlotColor, RGB(255, 0, 0));
     graph_mdl::DrawGrid(Document());
     graph_mdl::PlotParabola(Document(), 0.1f, 0, -20);
     graph_mdl::PlotLinear(Document(), 1, 10);
@@ -122,7 +122,7 @@ QImage DrawnGraphAt(double ratio)
 {
     return scripts::DrawnAt(ratio, [](graph::GraphModel &drawing) {
         graph::GridColors colors = scripts::Light;
-        colors.plot = RGB(255, 0, 0);
+        colors.PlotColor = RGB(255, 0, 0);
         scripts::Grid(drawing, colors);
         scripts::Parabola(drawing, 0.1f, 0, -20);
         scripts::Linear(drawing, 1, 10);
@@ -545,7 +545,7 @@ private slots:
         QVERIFY(graph.document().model().record().curves().empty());
         QCOMPARE(graph.surface().image(), scripts::DrawnAt(graph.devicePixelRatioF(), [](graph::GraphModel &g) {
                      graph::GridColors colors = scripts::Light;
-                     colors.plot = RGB(255, 0, 0);
+                     colors.PlotColor = RGB(255, 0, 0);
                      scripts::Grid(g, colors);
                  }));
         QVERIFY(!undo->isEnabled() && redo->isEnabled());

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(parabola->a, a);
         QCOMPARE(parabola->b, b);
         QCOMPARE(parabola->c, c);
-        QCOMPARE(parabola->color, Light.plot);
+        QCOMPARE(parabola->color, Light.PlotColor);
     }
 
     // Each routine is one change, also when an error stopped it part-way; one
@@ -245,7 +245,7 @@ private slots:
         Grid(drawing, Dark);
         Linear(drawing, 2, 2);
         QCOMPARE(drawing.record().curves().size(), std::size_t(1));
-        QCOMPARE(drawing.record().grid()->background, Dark.background);
+        QCOMPARE(drawing.record().grid()->BackgroundColor, Dark.BackgroundColor);
     }
 
     // The history of a thousand drawn curves, each one step, stays small.

@@ -98,9 +98,9 @@ private slots:
         QFETCH(QRect, place);
         QFETCH(bool, bold);
         QFETCH(bool, gridShowsThrough);
-        SetColor(&graph::GridColors::background, RGB(255, 255, 255));
-        SetColor(&graph::GridColors::grid, RGB(0, 200, 0));
-        SetColor(&graph::GridColors::axis, RGB(0, 0, 255));
+        SetColor(&graph::GridColors::BackgroundColor, RGB(255, 255, 255));
+        SetColor(&graph::GridColors::GridColor, RGB(0, 200, 0));
+        SetColor(&graph::GridColors::AxisColor, RGB(0, 0, 255));
         graph_mdl::DrawGrid(Document());
         frmGraph &graph = Instance<frmGraph>();
         graph.Show();
@@ -132,12 +132,12 @@ private slots:
     // until the next grid, whatever the setting becomes.
     void drawGridReadsTheColorSettingsAsItRuns()
     {
-        SetColor(&graph::GridColors::background, RGB(0, 0, 80));
-        SetColor(&graph::GridColors::grid, RGB(0, 200, 0));
-        SetColor(&graph::GridColors::axis, RGB(255, 255, 0));
-        SetColor(&graph::GridColors::plot, RGB(255, 0, 0));
+        SetColor(&graph::GridColors::BackgroundColor, RGB(0, 0, 80));
+        SetColor(&graph::GridColors::GridColor, RGB(0, 200, 0));
+        SetColor(&graph::GridColors::AxisColor, RGB(255, 255, 0));
+        SetColor(&graph::GridColors::PlotColor, RGB(255, 0, 0));
         graph_mdl::DrawGrid(Document());
-        SetColor(&graph::GridColors::plot, RGB(0, 0, 255));
+        SetColor(&graph::GridColors::PlotColor, RGB(0, 0, 255));
         Single x = 2;
         Single y = 4;
         graph_mdl::PlotPoint(Document(), x, y);
@@ -158,7 +158,7 @@ private slots:
 
     void drawingLoadsTheWindowHiddenAndShowsOnceVisible()
     {
-        SetColor(&graph::GridColors::plot, RGB(255, 0, 0));
+        SetColor(&graph::GridColors::PlotColor, RGB(255, 0, 0));
         Single x = 1;
         Single y = 2;
         graph_mdl::PlotPoint(Document(), x, y);
@@ -177,9 +177,9 @@ private slots:
     {
         frmGraph &graph = Instance<frmGraph>();
         graph.Show();
-        SetColor(&graph::GridColors::grid, RGB(255, 255, 255));
-        SetColor(&graph::GridColors::background, RGB(255, 255, 255));
-        SetColor(&graph::GridColors::axis, RGB(0, 0, 255));
+        SetColor(&graph::GridColors::GridColor, RGB(255, 255, 255));
+        SetColor(&graph::GridColors::BackgroundColor, RGB(255, 255, 255));
+        SetColor(&graph::GridColors::AxisColor, RGB(0, 0, 255));
         graph_mdl::DrawGrid(Document());
         QCOMPARE(graph.client()->grab().toImage().pixel(233, 10), qRgb(0, 0, 255));
     }
@@ -201,7 +201,7 @@ private slots:
 
     void unloadedAndShownAgainTheWindowIsEmptyInItsDesignColor()
     {
-        SetColor(&graph::GridColors::background, RGB(0, 0, 80));
+        SetColor(&graph::GridColors::BackgroundColor, RGB(0, 0, 80));
         graph_mdl::DrawGrid(Document());
         QCOMPARE(GraphPixel({5, 5}), qRgb(0, 0, 80));
         Unload<frmGraph>();
@@ -214,7 +214,7 @@ private slots:
     void runtimeErrorKeepsWhatWasDrawn()
     {
         const RecordedErrors recorded;
-        SetColor(&graph::GridColors::plot, RGB(0, 0, 0));
+        SetColor(&graph::GridColors::PlotColor, RGB(0, 0, 0));
         graph_mdl::DrawGrid(Document());
         Single x = 5;
         Single y = 5;

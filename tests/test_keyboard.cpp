@@ -178,8 +178,8 @@ private slots:
         });
         QTest::keyClick(&panel, Qt::Key_O, Qt::AltModifier);
         QTRY_VERIFY(ran);
-        QCOMPARE(Document().colors().grid, RGB(9, 99, 199));
-        QCOMPARE(Document().colors().axis, RGB(100, 100, 100));
+        QCOMPARE(Document().colors().GridColor, RGB(9, 99, 199));
+        QCOMPARE(Document().colors().AxisColor, RGB(100, 100, 100));
     }
 
     void altXEndsTheProgram()

@@ -51,8 +51,8 @@ std::vector<Color> BoxColors(frmOpt &dialog)
 
 std::vector<Color> Settings()
 {
-    return {Document().colors().axis, Document().colors().grid, Document().colors().plot,
-            Document().colors().background};
+    return {Document().colors().AxisColor, Document().colors().GridColor, Document().colors().PlotColor,
+            Document().colors().BackgroundColor};
 }
 
 const std::vector<Color> Defaults = {RGB(100, 100, 100), RGB(220, 220, 220), RGB(0, 0, 0), RGB(255, 255, 255)};
@@ -127,7 +127,7 @@ private slots:
             dialog.control<QPushButton>("Command2")->click();
         });
         QCOMPARE(m_script.offered, std::vector<Color>{RGB(100, 100, 100)});
-        QCOMPARE(Document().colors().axis, RGB(100, 100, 100));
+        QCOMPARE(Document().colors().AxisColor, RGB(100, 100, 100));
         withDialog([](frmOpt &dialog) { QCOMPARE(Boxes(dialog)[0]->backColor(), RGB(100, 100, 100)); });
     }
 

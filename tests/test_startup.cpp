@@ -44,8 +44,8 @@ private slots:
     // Runs first: nothing has set the colors yet.
     void colorsAreZeroBeforeMain()
     {
-        QCOMPARE(platform::ColorValue(Document().colors().axis), 0U);
-        QCOMPARE(platform::ColorValue(Document().colors().background), 0U);
+        QCOMPARE(platform::ColorValue(Document().colors().AxisColor), 0U);
+        QCOMPARE(platform::ColorValue(Document().colors().BackgroundColor), 0U);
     }
 
     void mainShowsOnlyTheSplash()

@@ -93,7 +93,7 @@ public:
     [[nodiscard]] Color freshColor() const { return m_freshColor; }
     // The color the next curve is drawn in: the plot color the grid left
     // selected, or the window's own until a grid is drawn.
-    [[nodiscard]] Color foreColor() const { return m_grid ? m_grid->plot : Color{}; }
+    [[nodiscard]] Color foreColor() const { return m_grid ? m_grid->PlotColor : Color{}; }
     [[nodiscard]] bool empty() const { return !m_grid && m_curves.empty(); }
 
     [[nodiscard]] const std::optional<GridColors> &grid() const { return m_grid; }

@@ -5,12 +5,13 @@
 
 namespace graph {
 
+// The four colour settings the grid is drawn in.
 struct GridColors
 {
-    Color background;
-    Color grid;
-    Color axis;
-    Color plot;
+    Color BackgroundColor;
+    Color GridColor;
+    Color AxisColor;
+    Color PlotColor;
 
     bool operator==(const GridColors &) const = default;
 };
@@ -25,16 +26,16 @@ template <class Target> void DrawGrid(Target &target, const GridColors &colors)
     constexpr Integer GridStep = 100;
     constexpr Single AxisAt = 3500;
 
-    target.setBackColor(colors.background);
-    target.setForeColor(colors.grid);
+    target.setBackColor(colors.BackgroundColor);
+    target.setForeColor(colors.GridColor);
     for (Integer i = 0; i <= GridEnd; i = platform::AddInteger(i, GridStep))
         target.line(i, 0, i, GridEnd);
     for (Integer i = 0; i <= GridEnd; i = platform::AddInteger(i, GridStep))
         target.line(0, i, GridEnd, i);
-    target.setForeColor(colors.axis);
+    target.setForeColor(colors.AxisColor);
     target.line(0, AxisAt, GridEnd, AxisAt);
     target.line(AxisAt, 0, AxisAt, GridEnd);
-    target.setForeColor(colors.plot);
+    target.setForeColor(colors.PlotColor);
 }
 
 } // namespace graph

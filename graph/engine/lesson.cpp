@@ -134,7 +134,7 @@ public:
         if (!axes || !grid || !curves || !paper)
             //: A lesson file's fault: the four colours must be given as #rrggbb.
             return tr("สีทั้งสี่ในไฟล์ไม่ครบหรือไม่ถูกต้อง");
-        lesson.colors = {.background = *paper, .grid = *grid, .axis = *axes, .plot = *curves};
+        lesson.colors = {.BackgroundColor = *paper, .GridColor = *grid, .AxisColor = *axes, .PlotColor = *curves};
         const QJsonValue list = root.value(QLatin1String("curves"));
         if (!list.isArray())
             //: A lesson file's fault: there is no list of curves.
@@ -205,10 +205,10 @@ QByteArray LessonJson(const Lesson &lesson)
                 QJsonObject{{QLatin1String("kind"), QLatin1String("points")}, {QLatin1String("points"), points}});
         }
     }
-    const QJsonObject colors{{QLatin1String("axes"), F::ColorName(lesson.colors.axis)},
-                             {QLatin1String("grid"), F::ColorName(lesson.colors.grid)},
-                             {QLatin1String("curves"), F::ColorName(lesson.colors.plot)},
-                             {QLatin1String("paper"), F::ColorName(lesson.colors.background)}};
+    const QJsonObject colors{{QLatin1String("axes"), F::ColorName(lesson.colors.AxisColor)},
+                             {QLatin1String("grid"), F::ColorName(lesson.colors.GridColor)},
+                             {QLatin1String("curves"), F::ColorName(lesson.colors.PlotColor)},
+                             {QLatin1String("paper"), F::ColorName(lesson.colors.BackgroundColor)}};
     const QJsonObject root{{QLatin1String("format"), QLatin1String(Format)},
                            {QLatin1String("version"), Version},
                            {QLatin1String("colours"), colors},
