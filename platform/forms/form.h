@@ -72,6 +72,14 @@ public:
     // What assistive technology is told the window is: a dialog or a window.
     [[nodiscard]] QAccessible::Role accessibleRole() const { return m_accessibleRole; }
 
+    // Connects a signal of something that works for the window (a command of
+    // its menu) to a handler run as the window's own handlers are.
+    template <class Sender, class Signal, class Handler>
+    void handleEvent(Sender *sender, Signal signal, Handler handler)
+    {
+        connect(sender, signal, m_handlers, [this, handler] { runEvent(handler); });
+    }
+
 signals:
     void unloaded();
 
@@ -111,8 +119,7 @@ protected:
     // Connects a signal to an event handler run under RunHandler.
     template <class Sender, class Signal, class F> void handle(Sender *sender, Signal signal, void (F::*handler)())
     {
-        connect(sender, signal, m_handlers,
-                [this, handler] { runEvent([this, handler] { (static_cast<F *>(this)->*handler)(); }); });
+        handleEvent(sender, signal, [this, handler] { (static_cast<F *>(this)->*handler)(); });
     }
 
     void setVisible(bool visible) override;
