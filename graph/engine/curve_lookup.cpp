@@ -1,0 +1,56 @@
+#include "curve_lookup.h"
+
+#include "graph/engine/mapping.h"
+#include "platform/core/twips.h"
+
+#include <QLineF>
+
+namespace graph {
+
+double WorldReach(double logicalPixels)
+{
+    return logicalPixels * platform::TwipsPerPixel / CanvasPerWorld;
+}
+
+std::optional<CurveNear> FindCurveNear(const DrawingRecord &record, QPointF world, double reach)
+{
+    const auto &curves = record.curves();
+    std::optional<CurveNear> nearest;
+    double nearestDistance = reach;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const std::optional<Polynomial> polynomial = PolynomialOf(curves[i]);
+        if (!polynomial)
+            continue;
+        // A later curve at the same distance is the one drawn over the other.
+        if (const double distance = DistanceFrom(*polynomial, world); distance <= nearestDistance) {
+            nearest = CurveNear{i, *polynomial, std::nullopt};
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest)
+        return std::nullopt;
+    std::vector<KeyPoint> points = KeyPointsOf(nearest->polynomial);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        if (const std::optional<Polynomial> other = PolynomialOf(curves[i]); other && i != nearest->curve) {
+            const std::vector<KeyPoint> crossings = Intersections(nearest->polynomial, *other);
+            points.insert(points.end(), crossings.begin(), crossings.end());
+        }
+    }
+    for (const KeyPoint &point : points) {
+        if (QLineF(point.at, world).length() <= reach) {
+            nearest->keyPoint = point;
+            break;
+        }
+    }
+    return nearest;
+}
+
+QString CurveNearText(const CurveNear &found)
+{
+    QString text = EquationOf(found.polynomial);
+    if (found.keyPoint)
+        text += QLatin1Char('\n') + KeyPointText(*found.keyPoint);
+    return text;
+}
+
+} // namespace graph
