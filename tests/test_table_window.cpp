@@ -225,11 +225,12 @@ private slots:
         Type(table, "txtFrom", QStringLiteral("0"));
         Type(table, "txtTo", QStringLiteral("1"));
         std::vector<QString> texts;
-        for (const graph::EquationLine &line : graph::EquationLines(Document().model().record(), graph.shownTable()))
+        for (const graph::EquationLine &line :
+             graph::EquationLines(Document().model().record(), graph::ShownTable(Document())))
             texts.push_back(line.text.simplified());
         QCOMPARE(texts, (std::vector<QString>{"y = 2x + -1", "y = 1x² + 0x + -4", "x = 0 y = -4", "x = 1 y = -3"}));
         Unload(table);
-        QVERIFY(!graph.shownTable());
+        QVERIFY(!graph::ShownTable(Document()));
     }
 
     // T puts the marker on the last curve at x = 0; the arrows move it and

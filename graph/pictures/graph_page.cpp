@@ -64,6 +64,18 @@ constexpr double ListPoints = 12.0;
 
 } // namespace
 
+std::optional<PrintedTable> ShownTable(const GraphDocument &document)
+{
+    const std::optional<TableShown> &table = document.overlays().table();
+    const auto &curves = document.model().record().curves();
+    if (!table || table->curve >= curves.size())
+        return std::nullopt;
+    const std::optional<Polynomial> curve = PolynomialOf(curves[table->curve]);
+    if (!curve)
+        return std::nullopt;
+    return PrintedTable{table->curve, TableOf(*curve, table->range)};
+}
+
 std::vector<EquationLine> EquationLines(const DrawingRecord &record, const std::optional<PrintedTable> &table)
 {
     std::vector<EquationLine> lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/engine/graph_document.h"
 #include "graph/engine/graph_marks.h"
 #include "graph/engine/graph_model.h"
 #include "graph/engine/table_of_values.h"
@@ -28,6 +29,9 @@ struct PrintedTable
     std::size_t curve;
     std::vector<TableRow> rows;
 };
+
+// The table of values its window shows, as the printed page lists it.
+std::optional<PrintedTable> ShownTable(const GraphDocument &document);
 
 // The equations drawn since the last clearing, in drawing order, written as
 // the equation dialogs write the current equation; a curve an error stopped

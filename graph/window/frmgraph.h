@@ -2,16 +2,18 @@
 
 #include "graph/engine/graph_document.h"
 #include "graph/engine/graph_marks.h"
-#include "graph/pictures/graph_page.h"
 #include "platform/forms/form.h"
 
-class QAction;
+#include <vector>
+
+class GraphCommands;
+class GraphInteraction;
 class QHelpEvent;
-class QKeySequence;
+class TraceKeys;
 
 // The graph window: shows the document's drawing under its labels with the
-// marks over it, follows its screen's device pixel ratio, and copies, saves
-// and prints the graph from its context menu and shortcuts.
+// marks over it, follows its screen's device pixel ratio, and passes the
+// user's keys, menu requests and dropped lessons on to the units beside it.
 class frmGraph : public platform::Form
 {
     Q_OBJECT
@@ -29,10 +31,8 @@ public:
     [[nodiscard]] graph::GraphMarks screenMarks() const;
     // What the copy, the saved files and the printed page carry over it.
     [[nodiscard]] graph::GraphMarks pictureMarks() const;
-    // The table of values shown, as the printed page lists it.
-    [[nodiscard]] std::optional<graph::PrintedTable> shownTable() const;
     // Where the trace marker stands, while tracing.
-    [[nodiscard]] const std::optional<graph::TracePosition> &tracePosition() const { return m_trace; }
+    [[nodiscard]] const std::optional<graph::TracePosition> &tracePosition() const;
 
 signals:
     // The table of values was asked for from the menu.
@@ -43,7 +43,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     // Right click, or the Menu key: the window system sends both as this event.
     void contextMenuEvent(QContextMenuEvent *event) override;
-    // While tracing: the arrows move the marker, Escape ends it.
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -51,26 +50,14 @@ protected:
 private:
     // Draws the surface again from its record when the screen's ratio differs.
     void followDevicePixelRatio();
-    void copyGraph();
-    void copyLink();
-    void saveGraph();
-    void printGraph();
-    void addHistoryCommands();
-    void addSeparator();
-    void saveLesson();
-    void openLesson();
-    void addCommand(const QString &text, const QKeySequence &shortcut, void (frmGraph::*command)());
     void showWorldPosition(const QHelpEvent &event);
-    [[nodiscard]] QString aboutCurveAt(QPointF world) const;
-    void askForTable();
-    void startTrace();
-    void moveTrace(std::optional<graph::TracePosition> position);
-    void followGraph();
-    void addSwitch(const QString &text, bool on, void (graph::GraphOverlays::*turn)(bool));
-    [[nodiscard]] graph::GraphMarks marks(graph::AxisLetters letters, bool typedCurves) const;
+    void addInteraction(GraphInteraction *interaction);
+    void followInteractions();
+    [[nodiscard]] graph::GraphMarks marks(graph::AxisLetters letters) const;
 
     graph::GraphDocument &m_document;
     QWidget *m_view = nullptr;
-    QList<QAction *> m_commands;
-    std::optional<graph::TracePosition> m_trace;
+    TraceKeys *m_trace = nullptr;
+    GraphCommands *m_commands = nullptr;
+    std::vector<GraphInteraction *> m_interactions;
 };

@@ -1,0 +1,186 @@
+#include "graph_commands.h"
+
+#include "export_dialogs.h"
+#include "frmgraph.h"
+#include "trace_keys.h"
+
+#include "graph/pictures/graph_page.h"
+#include "platform/forms/active_window.h"
+#include "platform/forms/page.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+
+using namespace platform;
+
+GraphCommands::GraphCommands(frmGraph &window, TraceKeys &trace)
+    : QObject(&window), m_window(window), m_document(window.document())
+{
+    //: The graph window's menu (right button or Menu key): copies the graph as a picture.
+    addCommand(frmGraph::tr("คัดลอกภาพกราฟ"), QKeySequence::Copy, &GraphCommands::copyGraph);
+    //: The graph window's menu: asks for a file to save the graph in.
+    addCommand(frmGraph::tr("บันทึกภาพกราฟ…"), QKeySequence::Save, &GraphCommands::saveGraph);
+    //: The graph window's menu: asks for a printer to print the graph on.
+    addCommand(frmGraph::tr("พิมพ์กราฟ…"), QKeySequence::Print, &GraphCommands::printGraph);
+    addHistoryCommands();
+    addSeparator();
+    const graph::GraphOverlays &overlays = m_document.overlays();
+    //: The graph window's menu: marks the vertex, roots and crossings of every curve drawn.
+    addSwitch(frmGraph::tr("แสดงจุดสำคัญ"), overlays.keyPointsShown(), &graph::GraphOverlays::setKeyPointsShown);
+    //: The graph window's menu: sketches the curve an equation dialog describes, as its numbers are typed.
+    addSwitch(frmGraph::tr("แสดงเส้นกราฟขณะพิมพ์"), overlays.typedCurvesShown(),
+              &graph::GraphOverlays::setTypedCurvesShown);
+    //: The graph window's menu: opens the table of x and y values of a drawn curve.
+    addCommand(frmGraph::tr("ตารางค่า…"), QKeySequence(Qt::CTRL | Qt::Key_T),
+               [this] { emit m_window.tableOfValuesWanted(); });
+    //: The graph window's menu: a marker that the arrow keys move along a drawn curve, reading out x and y.
+    addCommand(frmGraph::tr("ไล่ค่า"), QKeySequence(Qt::Key_T), [&trace] { trace.start(); });
+    addSeparator();
+    //: The graph window's menu: saves the equations drawn and the colours as a lesson file.
+    addCommand(frmGraph::tr("บันทึกบทเรียน…"), QKeySequence(), &GraphCommands::saveLesson);
+    //: The graph window's menu: opens a lesson file, replacing what the graph shows.
+    addCommand(frmGraph::tr("เปิดบทเรียน…"), QKeySequence::Open, &GraphCommands::openLesson);
+    // A page's address can carry the graph to whoever opens it.
+    if (!PageAddress().isEmpty())
+        //: The graph window's menu, in a browser: copies the page's address with this graph's lesson in it.
+        addCommand(frmGraph::tr("คัดลอกลิงก์ของกราฟนี้"), QKeySequence(), &GraphCommands::copyLink);
+}
+
+template <class Command>
+void GraphCommands::addCommand(const QString &text, const QKeySequence &shortcut, Command command)
+{
+    auto *action = new QAction(text, &m_window);
+    action->setShortcut(shortcut);
+    m_window.addAction(action);
+    if constexpr (std::is_member_function_pointer_v<Command>)
+        m_window.handleEvent(action, &QAction::triggered, [this, command] { (this->*command)(); });
+    else
+        m_window.handleEvent(action, &QAction::triggered, command);
+    m_menu.append(action);
+}
+
+// Undo and redo follow the graph's history: greyed where there is no step.
+void GraphCommands::addHistoryCommands()
+{
+    addSeparator();
+    //: The graph window's menu: takes back the last curve drawn or the last clearing.
+    QAction *undo = m_document.history().createUndoAction(&m_window, frmGraph::tr("เลิกทำ"));
+    undo->setShortcut(QKeySequence::Undo);
+    //: The graph window's menu: draws again what was taken back.
+    QAction *redo = m_document.history().createRedoAction(&m_window, frmGraph::tr("ทำซ้ำ"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction *action : {undo, redo}) {
+        m_window.addAction(action);
+        m_menu.append(action);
+    }
+}
+
+// A checkable command; a window loaded again, after the clear button, keeps
+// what the graph shows.
+void GraphCommands::addSwitch(const QString &text, bool on, void (graph::GraphOverlays::*turn)(bool))
+{
+    auto *action = new QAction(text, &m_window);
+    action->setCheckable(true);
+    action->setChecked(on);
+    connect(action, &QAction::toggled, &m_document.overlays(), turn);
+    m_window.addAction(action);
+    m_menu.append(action);
+}
+
+void GraphCommands::addSeparator()
+{
+    auto *separator = new QAction(&m_window);
+    separator->setSeparator(true);
+    m_menu.append(separator);
+}
+
+// The menu lists the commands' likenesses, and the command chosen runs once
+// the menu has closed: in a browser, a dialog it opens could not wait inside
+// the menu's own wait.
+void GraphCommands::showMenu(const QPoint &globalPosition)
+{
+    QMenu menu(&m_window);
+    QPointer<QAction> chosen;
+    for (QAction *command : std::as_const(m_menu)) {
+        if (command->isSeparator()) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction *entry = menu.addAction(command->text());
+        // Shown, not bound: the command's own shortcut stays the one that acts.
+        entry->setShortcut(command->shortcut());
+        entry->setShortcutContext(Qt::WidgetShortcut);
+        entry->setEnabled(command->isEnabled());
+        entry->setCheckable(command->isCheckable());
+        entry->setChecked(command->isChecked());
+        connect(entry, &QAction::triggered, [&chosen, command] { chosen = command; });
+    }
+    menu.exec(globalPosition);
+    if (chosen)
+        chosen->trigger();
+}
+
+void GraphCommands::copyGraph()
+{
+    QGuiApplication::clipboard()->setImage(
+        graph::Picture(m_document.model(), m_window.pictureMarks(), m_window.surface().devicePixelRatio()));
+}
+
+void GraphCommands::copyLink()
+{
+    QGuiApplication::clipboard()->setText(PageAddress() + QLatin1Char('#') + m_document.lessonLinkFragment());
+}
+
+void GraphCommands::saveGraph()
+{
+    const std::optional<graph::SaveTarget> target =
+        OverActiveWindow([](QWidget *owner) { return graph::CreateExportDialogs()->chooseSaveTarget(owner); });
+    if (target)
+        graph::SaveGraph(m_document.model(), m_window.pictureMarks(), *target);
+}
+
+void GraphCommands::printGraph()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!OverActiveWindow(
+            [&printer](QWidget *owner) { return graph::CreateExportDialogs()->choosePrinter(printer, owner); }))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        //: A runtime error's message, when printing cannot start.
+        throw RuntimeError(ErrorCode::PrinterError, frmGraph::tr("พิมพ์กราฟไม่ได้: เครื่องพิมพ์ไม่พร้อม"));
+    graph::PrintGraph(m_document.model(), m_window.pictureMarks(), painter, printer, QDate::currentDate(),
+                      graph::ShownTable(m_document));
+    if (!painter.end())
+        //: A runtime error's message, when printing fails on the way.
+        throw RuntimeError(ErrorCode::PrinterError, frmGraph::tr("พิมพ์กราฟไม่ได้"));
+}
+
+void GraphCommands::saveLesson()
+{
+    const std::optional<QString> path = OverActiveWindow([this](QWidget *owner) {
+        return graph::CreateExportDialogs()->chooseLessonToSave(owner, m_document.lessonFileName());
+    });
+    if (path)
+        m_document.saveLesson(*path);
+}
+
+void GraphCommands::openLesson()
+{
+    OverActiveWindow([this](QWidget *owner) {
+        graph::CreateExportDialogs()->chooseLessonToOpen(owner, [document = &m_document](const QString &path) {
+            // Also when the file comes after the command has returned.
+            RunHandler([document, &path] { document->openLesson(path); });
+        });
+    });
+}
+
+void GraphCommands::openLessonFile(const QString &path)
+{
+    RunHandler([this, &path] { m_document.openLesson(path); });
+}
