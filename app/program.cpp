@@ -64,6 +64,8 @@ Program::Program()
     SetFormMaker<frmPara>([this] { return placed(new frmPara(m_document), Dialog); });
     SetFormMaker<frmOpt>([this] { return placed(new frmOpt(m_document), Dialog); });
     SetFormMaker<frmTable>([this] { return placed(new frmTable(m_document), Dialog); });
+    // The document goes on past a failure; the user hears of it here.
+    QObject::connect(&m_document, &graph::GraphDocument::failed, &platform::ReportRuntimeError);
     // Drawing loads the window that shows the graph, hidden, if it is not.
     QObject::connect(&m_document, &graph::GraphDocument::drawnOn, [] { platform::Instance<frmGraph>(); });
 }

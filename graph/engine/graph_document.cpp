@@ -31,6 +31,17 @@ private:
     GridColors m_after;
 };
 
+// Each as its dialog draws it.
+void DrawLessonCurve(GraphDocument &document, const LessonCurve &curve)
+{
+    if (const auto *line = std::get_if<LessonLine>(&curve))
+        document.plotLinear(line->m, line->c);
+    else if (const auto *parabola = std::get_if<LessonParabola>(&curve))
+        document.plotParabola(parabola->a, parabola->b, parabola->c);
+    else if (const auto *dots = std::get_if<LessonDots>(&curve))
+        document.plotDots(dots->points, document.model().record().foreColor());
+}
+
 } // namespace
 
 void GraphOverlays::setKeyPointsShown(bool shown)
@@ -146,22 +157,25 @@ QString GraphDocument::lessonLinkFragment() const
 
 void GraphDocument::drawLesson(const Lesson &lesson)
 {
-    //: The step the Undo command names after a lesson file was opened.
-    m_history.beginMacro(tr("เปิดบทเรียน"));
-    const auto oneStep = qScopeGuard([this] { m_history.endMacro(); });
-    changeColors(lesson.colors);
-    clear();
-    drawGrid();
-    for (const LessonCurve &curve : lesson.curves) {
-        platform::RunHandler([this, &curve] {
-            if (const auto *line = std::get_if<LessonLine>(&curve))
-                plotLinear(line->m, line->c);
-            else if (const auto *parabola = std::get_if<LessonParabola>(&curve))
-                plotParabola(parabola->a, parabola->b, parabola->c);
-            else if (const auto *dots = std::get_if<LessonDots>(&curve))
-                plotDots(dots->points, m_model.record().foreColor());
-        });
+    std::vector<platform::RuntimeError> failures;
+    {
+        //: The step the Undo command names after a lesson file was opened.
+        m_history.beginMacro(tr("เปิดบทเรียน"));
+        const auto oneStep = qScopeGuard([this] { m_history.endMacro(); });
+        changeColors(lesson.colors);
+        clear();
+        drawGrid();
+        for (const LessonCurve &curve : lesson.curves) {
+            try {
+                DrawLessonCurve(*this, curve);
+            } catch (const platform::RuntimeError &error) {
+                failures.push_back(error);
+            }
+        }
     }
+    // Told once the lesson stands whole, never from inside its step.
+    for (const platform::RuntimeError &failure : failures)
+        emit failed(failure);
 }
 
 void GraphDocument::saveLesson(const QString &path)

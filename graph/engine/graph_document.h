@@ -3,6 +3,7 @@
 #include "graph/engine/graph_model.h"
 #include "graph/engine/grid.h"
 #include "graph/engine/table_of_values.h"
+#include "platform/core/runtime_error.h"
 
 #include <QObject>
 #include <QString>
@@ -92,8 +93,8 @@ public:
     // Opens a lesson file as one step of history: the graph is wiped as a
     // clearing wipes it, takes the lesson's colors, and each equation is
     // drawn as its dialog draws it. A file that is no lesson raises a runtime
-    // error before anything changes; an equation that fails is reported, and
-    // the rest are drawn.
+    // error before anything changes; an equation that fails is left out, the
+    // rest are drawn, and the failure is emitted once the lesson is open.
     void openLesson(const QString &path);
     // The same for a lesson carried in a page address's fragment; a damaged
     // or foreign one raises the runtime error a bad file does.
@@ -108,6 +109,8 @@ public:
 signals:
     // The grid or a curve was drawn: the window that shows the graph is wanted.
     void drawnOn();
+    // An operation went on past this failure, which the user is to be told of.
+    void failed(const platform::RuntimeError &error);
 
 private:
     template <class Draw> void drawCurve(Draw &&draw);
