@@ -10,6 +10,7 @@ using namespace graph;
 using namespace scripts;
 
 Q_DECLARE_METATYPE(Lesson)
+Q_DECLARE_METATYPE(LessonCurve)
 
 namespace {
 
@@ -118,6 +119,38 @@ private slots:
         QCOMPARE(document.history().undoText(), QStringLiteral("เปิดบทเรียน"));
         document.history().undo();
         QCOMPARE(document.model().surface().image(), before);
+    }
+
+    // A curve that cannot be drawn is left out and the rest drawn; its failure
+    // is emitted once the lesson stands as one step, never from inside it.
+    void aFailedCurveIsToldAfterTheLesson_data()
+    {
+        QTest::addColumn<LessonCurve>("failing");
+        QTest::addColumn<int>("drawn");
+        // clang-format off
+        QTest::newRow("a line too steep")          << LessonCurve{LessonLine{3e38f, 0}}              << 2;
+        QTest::newRow("a parabola too steep")      << LessonCurve{LessonParabola{3e38f, 0, 0}}       << 2;
+        QTest::newRow("a parabola stopped halfway") << LessonCurve{LessonParabola{0, 1e35f, 3e36f}}   << 3;
+        // clang-format on
+    }
+    void aFailedCurveIsToldAfterTheLesson()
+    {
+        QFETCH(LessonCurve, failing);
+        QFETCH(int, drawn);
+        GraphDocument document(ClientSize, DesignBack);
+        document.drawGrid();
+        const int steps = document.history().count();
+        std::vector<int> told;
+        QObject::connect(&document, &GraphDocument::failed, [&](const platform::RuntimeError &error) {
+            // By now the lesson is one finished step, every good curve drawn.
+            QCOMPARE(document.history().count(), steps + 1);
+            QCOMPARE(CurvesIn(document), drawn);
+            told.push_back(error.number());
+        });
+        document.openLessonLink(LessonLinkFragment(
+            Lesson{.colors = Light, .curves = {LessonLine{1, 2}, failing, LessonParabola{1, 0, -4}}}));
+        QCOMPARE(told, std::vector<int>{6});
+        QCOMPARE(CurvesIn(document), drawn);
     }
 
     // A damaged one says so, naming the link, and the graph stays as it was.
