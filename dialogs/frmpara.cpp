@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
 using namespace platform;
 
 namespace {
@@ -122,14 +120,12 @@ void frmPara::RewriteEquation()
     SketchParabola();
 }
 
-// As the draw button would draw it, each coefficient a Single; nothing
-// where one is beyond a Single, which drawing would report.
+// As the draw button would draw it, each coefficient a Single.
 void frmPara::SketchParabola()
 {
     const graph::Polynomial curve{static_cast<Single>(ValueOf(txta)), static_cast<Single>(ValueOf(txtb)),
                                   static_cast<Single>(ValueOf(txtc))};
-    const bool drawable = std::isfinite(curve.a) && std::isfinite(curve.b) && std::isfinite(curve.c);
-    m_document.overlays().setTypedCurve(this, drawable ? std::optional(curve) : std::nullopt);
+    m_document.overlays().setTypedCurve(this, curve);
 }
 
 void frmPara::cmdOK_Click()

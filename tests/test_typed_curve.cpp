@@ -64,6 +64,8 @@ private slots:
         QTest::newRow("parabola, b typed")         << "frmPara"   << "txtb" << "-2.5" << false << Sketch{{1, -2.5, 0}};
         QTest::newRow("parabola, a not a number")  << "frmPara"   << "txta" << "abc"  << false << Sketch{{0, 0, 0}};
         QTest::newRow("parabola, a beyond Single") << "frmPara"   << "txta" << "1e39" << false << Sketch{};
+        QTest::newRow("line, c beyond Single")     << "frmLinear" << "txtc" << "-1e39" << false << Sketch{};
+        QTest::newRow("line, m beyond Single")     << "frmLinear" << "txtM" << "1e39" << true  << Sketch{};
         // clang-format on
     }
     void sketchIsTheCurveTheEquationLineShows()

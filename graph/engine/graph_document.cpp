@@ -6,6 +6,8 @@
 #include <QScopeGuard>
 #include <QUndoCommand>
 
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <variant>
 
@@ -58,6 +60,12 @@ void GraphOverlays::setTypedCurvesShown(bool shown)
 
 void GraphOverlays::setTypedCurve(const QObject *dialog, std::optional<Polynomial> curve)
 {
+    // A coefficient beyond a Single has no curve to sketch; drawing it is
+    // what reports it.
+    constexpr double SingleMax = std::numeric_limits<Single>::max();
+    const auto fits = [](double coefficient) { return std::abs(coefficient) <= SingleMax; };
+    if (curve && !(fits(curve->a) && fits(curve->b) && fits(curve->c)))
+        curve.reset();
     if (curve)
         m_typedCurves[dialog] = *curve;
     else if (m_typedCurves.erase(dialog) == 0)

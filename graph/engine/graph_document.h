@@ -39,6 +39,7 @@ public:
     [[nodiscard]] bool keyPointsShown() const { return m_keyPointsShown; }
     void setTypedCurvesShown(bool shown);
     [[nodiscard]] bool typedCurvesShown() const { return m_typedCurvesShown; }
+    // A curve with a coefficient beyond a Single is no sketch.
     void setTypedCurve(const QObject *dialog, std::optional<Polynomial> curve);
     [[nodiscard]] const std::map<const QObject *, Polynomial> &typedCurves() const { return m_typedCurves; }
     void setTable(std::optional<TableShown> table);
