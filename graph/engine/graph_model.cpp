@@ -4,7 +4,10 @@
 #include <QScopeGuard>
 #include <QUndoCommand>
 
+#include <cstdint>
+#include <optional>
 #include <utility>
+#include <variant>
 
 namespace graph {
 
@@ -34,62 +37,91 @@ QStringList StepNames()
 
 constexpr qsizetype ClearingName = std::variant_size_v<RecordedCurve>;
 
-// One drawn curve. It stands on the graph once pushed: only a redo after an
-// undo draws it again.
-class CurveStep : public QUndoCommand
+// A pen that marks nothing: drawing a curve with it only maps the curve,
+// raising what the mapping raises.
+struct NoMarks
+{
+    static void pset(Single /*x*/, Single /*y*/) {}
+    static void line(Single /*x1*/, Single /*y1*/, Single /*x2*/, Single /*y2*/) {}
+    static void dot(Single /*x*/, Single /*y*/) {}
+};
+
+// Raises the error that would stop the curve before it drew anything it
+// keeps: a parabola keeps the passes before its error, so only its first
+// counts; any other curve keeps nothing of a drawing an error stopped.
+void MapUntilKept(const RecordedCurve &curve)
+{
+    if (const auto *parabola = std::get_if<RecordedParabola>(&curve)) {
+        RecordedParabola firstPass = *parabola;
+        firstPass.passes = 1;
+        std::int32_t passes = 0;
+        DrawCurve(NoMarks{}, firstPass, DrawArea{}, passes);
+        return;
+    }
+    DrawCurve(NoMarks{}, curve, DrawArea{});
+}
+
+} // namespace
+
+// One drawn curve. Its first redo draws it onto the graph as it stands, and
+// finds how much of a parabola an error left; a redo after an undo draws the
+// whole record afresh.
+class GraphModel::CurveStep : public QUndoCommand
 {
 public:
     CurveStep(GraphModel &model, RecordedCurve curve, const QString &name)
         : QUndoCommand(name), m_model(model), m_curve(std::move(curve))
     {}
 
-    void undo() override
-    {
-        DrawingRecord record = m_model.record();
-        record.removeLastCurve();
-        m_model.show(std::move(record));
-    }
+    void undo() override { m_model.takeBackLastCurve(); }
 
     void redo() override
     {
-        if (std::exchange(m_pushed, false))
+        if (m_drawn) {
+            m_model.putBackCurve(m_curve);
             return;
-        DrawingRecord record = m_model.record();
-        record.recordCurve(m_curve);
-        m_model.show(std::move(record));
+        }
+        m_drawn = true;
+        // A curve that drew nothing is no step: the history deletes it.
+        if (!m_model.drawNewCurve(m_curve))
+            setObsolete(true);
     }
 
 private:
     GraphModel &m_model;
     RecordedCurve m_curve;
-    bool m_pushed = true;
+    bool m_drawn = false;
 };
 
 // One clearing, the grid drawn after it included: what it wiped, and what it
-// left.
-class ClearingStep : public QUndoCommand
+// left. The wipe shows as soon as the graph is cleared, its window loaded
+// anew; the first redo draws the grid that completes the step.
+class GraphModel::ClearingStep : public QUndoCommand
 {
 public:
-    ClearingStep(GraphModel &model, DrawingRecord wiped, DrawingRecord left, const QString &name)
-        : QUndoCommand(name), m_model(model), m_wiped(std::move(wiped)), m_left(std::move(left))
+    ClearingStep(GraphModel &model, DrawingRecord wiped, std::optional<GridColors> grid, const QString &name)
+        : QUndoCommand(name), m_model(model), m_wiped(std::move(wiped)), m_grid(grid)
     {}
 
     void undo() override { m_model.show(m_wiped); }
 
     void redo() override
     {
-        if (!std::exchange(m_pushed, false))
-            m_model.show(m_left);
+        if (m_left) {
+            m_model.show(*m_left);
+            return;
+        }
+        if (m_grid)
+            m_model.paintGrid(*m_grid);
+        m_left = m_model.record();
     }
 
 private:
     GraphModel &m_model;
     DrawingRecord m_wiped;
-    DrawingRecord m_left;
-    bool m_pushed = true;
+    std::optional<GridColors> m_grid;
+    std::optional<DrawingRecord> m_left;
 };
-
-} // namespace
 
 GraphModel::GraphModel(QSize logicalSize, Color freshColor, QUndoStack &history, QObject *parent)
     : QObject(parent), m_logicalSize(logicalSize), m_record(freshColor), m_surface(logicalSize, 1.0, freshColor),
@@ -110,46 +142,86 @@ void GraphModel::drawGrid(const GridColors &colors)
     const auto shown = qScopeGuard([this] { emit changed(); });
     if (!m_wiped)
         m_wiped = m_record;
-    DrawGrid(m_surface, colors);
-    m_record.recordGrid(colors);
-    completeClearing();
+    completeClearing(colors);
 }
 
+void GraphModel::paintGrid(const GridColors &colors)
+{
+    DrawGrid(m_surface, colors);
+    m_record.recordGrid(colors);
+}
+
+// What ends a clearing, the grid drawn after it or a curve, makes its step.
 // A clearing that wiped nothing the user drew, and changed no color, is no
 // step: the graph looks as it did. The first grid of the run is none either.
-void GraphModel::completeClearing()
+void GraphModel::completeClearing(const std::optional<GridColors> &grid)
 {
     if (!m_wiped)
         return;
     DrawingRecord wiped = *std::exchange(m_wiped, std::nullopt);
-    const bool unchanged = wiped.curves().empty() && wiped.grid() == m_record.grid();
-    if (!wiped.empty() && !unchanged)
-        m_history.push(new ClearingStep(*this, std::move(wiped), m_record, m_stepNames[ClearingName]));
-}
-
-template <class Curve> void GraphModel::draw(Curve curve)
-{
-    m_surface.setForeColor(curve.color);
-    if constexpr (std::is_same_v<Curve, RecordedParabola>) {
-        std::int32_t drawn = 0;
-        // The passes drawn before an error stay, and are what was drawn.
-        const auto recorded = qScopeGuard([&] {
-            curve.passes = drawn;
-            if (drawn > 0)
-                recordDrawn(curve);
-        });
-        DrawCurve(m_surface.pen(), curve, DrawArea{}, drawn);
-    } else {
-        DrawCurve(m_surface.pen(), curve);
-        recordDrawn(curve);
+    const bool unchanged = wiped.curves().empty() && wiped.grid() == grid;
+    if (wiped.empty() || unchanged) {
+        if (grid)
+            paintGrid(*grid);
+        return;
     }
+    m_history.push(new ClearingStep(*this, std::move(wiped), grid, m_stepNames[ClearingName]));
 }
 
-void GraphModel::recordDrawn(const RecordedCurve &curve)
+void GraphModel::draw(RecordedCurve curve)
 {
-    completeClearing();
+    // Pushing a step drops the steps that could be redone, even a step that
+    // then proves obsolete, and a clearing waiting for its grid is ended by
+    // the curve's step. Where either is at stake, a curve that would draw
+    // nothing raises here, before it is made a step.
+    if (m_wiped || m_history.canRedo())
+        MapUntilKept(curve);
+    completeClearing(m_record.grid());
+    const QString &name = m_stepNames[static_cast<qsizetype>(curve.index())];
+    m_history.push(new CurveStep(*this, std::move(curve), name));
+    if (std::optional<platform::RuntimeError> failure = std::exchange(m_failure, std::nullopt))
+        throw *failure;
+}
+
+// Draws a new curve onto the graph as it stands and records it; a parabola
+// is recorded with the passes it drew before an error. The error is kept
+// for the routine to raise. Whether the curve was recorded.
+bool GraphModel::drawNewCurve(RecordedCurve &curve)
+{
+    try {
+        std::visit(
+            [this](auto &drawn) {
+                m_surface.setForeColor(drawn.color);
+                using Drawn = std::decay_t<decltype(drawn)>;
+                if constexpr (std::is_same_v<Drawn, RecordedParabola>) {
+                    std::int32_t passes = 0;
+                    const auto counted = qScopeGuard([&] { drawn.passes = passes; });
+                    DrawCurve(m_surface.pen(), drawn, DrawArea{}, passes);
+                } else {
+                    DrawCurve(m_surface.pen(), drawn);
+                }
+            },
+            curve);
+    } catch (const platform::RuntimeError &error) {
+        m_failure = error;
+        const auto *parabola = std::get_if<RecordedParabola>(&curve);
+        if (!parabola || parabola->passes == 0)
+            return false;
+    }
     m_record.recordCurve(curve);
-    m_history.push(new CurveStep(*this, curve, m_stepNames[static_cast<qsizetype>(curve.index())]));
+    return true;
+}
+
+void GraphModel::takeBackLastCurve()
+{
+    m_record.removeLastCurve();
+    redraw();
+}
+
+void GraphModel::putBackCurve(const RecordedCurve &curve)
+{
+    m_record.recordCurve(curve);
+    redraw();
 }
 
 void GraphModel::plotPoint(Single &x, Single &y)
@@ -196,8 +268,15 @@ GraphSurface GraphModel::drawnAfresh(double devicePixelRatio) const
 
 void GraphModel::show(DrawingRecord record)
 {
-    m_wiped.reset();
     m_record = std::move(record);
+    redraw();
+}
+
+// The record drawn afresh after a step undone or redone; a clearing that
+// waited for its grid waits no more.
+void GraphModel::redraw()
+{
+    m_wiped.reset();
     m_surface = drawnAfresh(m_surface.devicePixelRatio());
     emit changed();
 }

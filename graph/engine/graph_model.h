@@ -2,6 +2,7 @@
 
 #include "graph/engine/drawing_record.h"
 #include "graph/engine/key_points.h"
+#include "platform/core/runtime_error.h"
 
 #include <QObject>
 #include <QStringList>
@@ -52,9 +53,16 @@ signals:
     void changed();
 
 private:
-    template <class Curve> void draw(Curve curve);
-    void recordDrawn(const RecordedCurve &curve);
-    void completeClearing();
+    class CurveStep;
+    class ClearingStep;
+
+    void draw(RecordedCurve curve);
+    bool drawNewCurve(RecordedCurve &curve);
+    void completeClearing(const std::optional<GridColors> &grid);
+    void paintGrid(const GridColors &colors);
+    void takeBackLastCurve();
+    void putBackCurve(const RecordedCurve &curve);
+    void redraw();
     [[nodiscard]] GraphSurface drawnAfresh(double devicePixelRatio) const;
 
     QSize m_logicalSize;
@@ -66,6 +74,9 @@ private:
     // What the last clearing wiped, until the grid drawn after it completes
     // the step.
     std::optional<DrawingRecord> m_wiped;
+    // The error that stopped a curve's first drawing, inside its step's redo,
+    // kept until the step is pushed: an error may not cross the history.
+    std::optional<platform::RuntimeError> m_failure;
 };
 
 } // namespace graph
