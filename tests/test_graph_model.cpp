@@ -7,6 +7,20 @@
 using namespace graph;
 using namespace scripts;
 
+namespace {
+
+// Curves whose first mark already raises an error: none draws anything.
+void AddCurvesThatDrawNothing()
+{
+    QTest::addColumn<GraphScript>("failing");
+    // clang-format off
+    QTest::newRow("line beyond Single")       << GraphScript([](GraphModel &g) { Linear(g, 1e37f, 0); });
+    QTest::newRow("parabola stopped at once") << GraphScript([](GraphModel &g) { Parabola(g, 1e37f, 0, 0); });
+    // clang-format on
+}
+
+} // namespace
+
 class TestGraphModel : public QObject
 {
     Q_OBJECT
@@ -221,6 +235,96 @@ private slots:
         QVERIFY(!graph.history().canUndo());
         Failing([&] { Linear(graph, 1e37f, 0); });
         QVERIFY(!graph.history().canUndo());
+    }
+
+    // Steps undone, redone and undone again: each time the graph and its
+    // record are as they were after each step. Each script is one step once
+    // the history holds them all; a clearing is made a step by what ends it.
+    void stepsUndoneRedoneAndUndoneAgain_data()
+    {
+        QTest::addColumn<QList<GraphScript>>("steps");
+        const GraphScript clearing = [](GraphModel &g) { g.clear(DesignBack); };
+        using Steps = QList<GraphScript>;
+        // clang-format off
+        QTest::newRow("a parabola stopped part way")  << Steps{StoppedParabola};
+        QTest::newRow("a clearing and its grid")      << Steps{[](GraphModel &g) { g.clear(DesignBack); Grid(g, Dark); }};
+        QTest::newRow("a grid over curves")           << Steps{[](GraphModel &g) { Grid(g, Dark); }};
+        QTest::newRow("a clearing ended by a line")   << Steps{clearing, [](GraphModel &g) { Linear(g, -2, 3); }};
+        QTest::newRow("a clearing ended by a parabola stopped part way") << Steps{clearing, StoppedParabola};
+        // clang-format on
+    }
+    void stepsUndoneRedoneAndUndoneAgain()
+    {
+        QFETCH(QList<GraphScript>, steps);
+        TestGraph graph;
+        Grid(graph, Light);
+        Linear(graph, 1, 10);
+        Parabola(graph, 1, 0, -4);
+        const int before = graph.history().count();
+        std::vector<std::pair<QImage, DrawingRecord>> states{{graph.surface().image(), graph.record()}};
+        for (const GraphScript &step : steps) {
+            step(graph);
+            states.emplace_back(graph.surface().image(), graph.record());
+        }
+        QCOMPARE(graph.history().count(), before + steps.size());
+
+        const auto expect = [&graph, &states](qsizetype state) {
+            return graph.surface().image() == states[state].first && graph.record() == states[state].second;
+        };
+        for (qsizetype state = steps.size() - 1; state >= 0; --state) {
+            graph.history().undo();
+            QVERIFY2(expect(state), qPrintable(QStringLiteral("undone to %1").arg(state)));
+        }
+        for (qsizetype state = 1; state <= steps.size(); ++state) {
+            graph.history().redo();
+            QVERIFY2(expect(state), qPrintable(QStringLiteral("redone to %1").arg(state)));
+        }
+        for (qsizetype state = steps.size() - 1; state >= 0; --state) {
+            graph.history().undo();
+            QVERIFY2(expect(state), qPrintable(QStringLiteral("undone again to %1").arg(state)));
+        }
+    }
+
+    // A curve that raises before it draws anything leaves the history as it
+    // was: what could be redone still can be, and a clearing still waits for
+    // the grid that makes it one step.
+    void aCurveThatDrawsNothingKeepsWhatCouldBeRedone_data() { AddCurvesThatDrawNothing(); }
+    void aCurveThatDrawsNothingKeepsWhatCouldBeRedone()
+    {
+        QFETCH(GraphScript, failing);
+        TestGraph graph;
+        Grid(graph, Light);
+        Linear(graph, 1, 10);
+        const QImage drawn = graph.surface().image();
+        graph.history().undo();
+        const QImage undone = graph.surface().image();
+        Failing([&] { failing(graph); });
+        QCOMPARE(graph.surface().image(), undone);
+        QVERIFY(graph.history().canRedo());
+        QCOMPARE(graph.history().redoText(), QStringLiteral("เขียนกราฟเส้นตรง"));
+        graph.history().redo();
+        QCOMPARE(graph.surface().image(), drawn);
+    }
+
+    void aCurveThatDrawsNothingLeavesTheClearingWaiting_data() { AddCurvesThatDrawNothing(); }
+    void aCurveThatDrawsNothingLeavesTheClearingWaiting()
+    {
+        QFETCH(GraphScript, failing);
+        TestGraph graph;
+        Grid(graph, Light);
+        Linear(graph, 1, 10);
+        const QImage drawn = graph.surface().image();
+        const int steps = graph.history().count();
+        graph.clear(DesignBack);
+        Failing([&] { failing(graph); });
+        Grid(graph, Dark);
+        const QImage cleared = graph.surface().image();
+        QCOMPARE(graph.history().count(), steps + 1);
+        graph.history().undo();
+        QCOMPARE(graph.surface().image(), drawn);
+        graph.history().redo();
+        QCOMPARE(graph.surface().image(), cleared);
+        QCOMPARE(graph.record().grid(), std::optional(Dark));
     }
 
     // Undone and redone at another ratio, the drawing is as drawn there.
