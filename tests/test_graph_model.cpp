@@ -7,7 +7,32 @@
 using namespace graph;
 using namespace scripts;
 
+// A script that may also undo and redo on the graph's history.
+using HistoryScript = std::function<void(TestGraph &)>;
+Q_DECLARE_METATYPE(HistoryScript)
+
 namespace {
+
+// What the graph says, in order: "added 2", "removed", "replaced", "changed".
+class SaidChanges
+{
+public:
+    explicit SaidChanges(GraphModel &graph)
+    {
+        QObject::connect(&graph, &GraphModel::curveAdded, &m_receiver,
+                         [this](std::size_t index) { m_said << QStringLiteral("added %1").arg(index); });
+        QObject::connect(&graph, &GraphModel::lastCurveRemoved, &m_receiver,
+                         [this] { m_said << QStringLiteral("removed"); });
+        QObject::connect(&graph, &GraphModel::recordReplaced, &m_receiver,
+                         [this] { m_said << QStringLiteral("replaced"); });
+        QObject::connect(&graph, &GraphModel::changed, &m_receiver, [this] { m_said << QStringLiteral("changed"); });
+    }
+    [[nodiscard]] const QStringList &said() const { return m_said; }
+
+private:
+    QObject m_receiver;
+    QStringList m_said;
+};
 
 // Curves whose first mark already raises an error: none draws anything.
 void AddCurvesThatDrawNothing()
@@ -325,6 +350,59 @@ private slots:
         graph.history().redo();
         QCOMPARE(graph.surface().image(), cleared);
         QCOMPARE(graph.record().grid(), std::optional(Dark));
+    }
+
+    // Besides changed(), the graph says what became of the record's curves:
+    // one added at its place, the last taken back, or all replaced.
+    void eachChangeSaysWhatBecameOfTheCurves_data()
+    {
+        QTest::addColumn<HistoryScript>("before");
+        QTest::addColumn<HistoryScript>("change");
+        QTest::addColumn<QStringList>("said");
+        const HistoryScript drawn = [](TestGraph &g) {
+            Grid(g, Light);
+            Linear(g, 1, 10);
+            Parabola(g, 1, 0, -4);
+        };
+        const HistoryScript undone = [drawn](TestGraph &g) {
+            drawn(g);
+            g.history().undo();
+        };
+        const HistoryScript cleared = [drawn](TestGraph &g) {
+            drawn(g);
+            g.clear(DesignBack);
+            Grid(g, Dark);
+        };
+        const HistoryScript clearingUndone = [cleared](TestGraph &g) {
+            cleared(g);
+            g.history().undo();
+        };
+        const QStringList added{"added 2", "changed"};
+        const QStringList replaced{"replaced", "changed"};
+        // clang-format off
+        QTest::newRow("a line")                   << drawn          << HistoryScript([](TestGraph &g) { Linear(g, -2, 3); })      << added;
+        QTest::newRow("a point")                  << drawn          << HistoryScript([](TestGraph &g) { Point(g, 1, 2); })        << added;
+        QTest::newRow("a parabola stopped part way") << drawn       << HistoryScript(StoppedParabola)                              << added;
+        QTest::newRow("a line that draws nothing") << drawn         << HistoryScript([](TestGraph &g) { Failing([&] { Linear(g, 1e37f, 0); }); }) << QStringList{"changed"};
+        QTest::newRow("a curve undone")           << drawn          << HistoryScript([](TestGraph &g) { g.history().undo(); })    << QStringList{"removed", "changed"};
+        QTest::newRow("a curve redone")           << undone         << HistoryScript([](TestGraph &g) { g.history().redo(); })    << QStringList{"added 1", "changed"};
+        QTest::newRow("a clearing")               << drawn          << HistoryScript([](TestGraph &g) { g.clear(DesignBack); })   << replaced;
+        QTest::newRow("a grid")                   << drawn          << HistoryScript([](TestGraph &g) { Grid(g, Dark); })         << replaced;
+        QTest::newRow("a clearing undone")        << cleared        << HistoryScript([](TestGraph &g) { g.history().undo(); })    << replaced;
+        QTest::newRow("a clearing redone")        << clearingUndone << HistoryScript([](TestGraph &g) { g.history().redo(); })    << replaced;
+        QTest::newRow("another ratio")            << drawn          << HistoryScript([](TestGraph &g) { g.setDevicePixelRatio(2); }) << QStringList{"changed"};
+        // clang-format on
+    }
+    void eachChangeSaysWhatBecameOfTheCurves()
+    {
+        QFETCH(HistoryScript, before);
+        QFETCH(HistoryScript, change);
+        QFETCH(QStringList, said);
+        TestGraph graph;
+        before(graph);
+        const SaidChanges changes(graph);
+        change(graph);
+        QCOMPARE(changes.said(), said);
     }
 
     // Undone and redone at another ratio, the drawing is as drawn there.

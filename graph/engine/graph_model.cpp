@@ -135,6 +135,7 @@ void GraphModel::clear(Color freshColor)
     if (!m_wiped)
         m_wiped = std::move(wiped);
     m_surface.setBackColor(freshColor);
+    emit recordReplaced();
 }
 
 void GraphModel::drawGrid(const GridColors &colors)
@@ -149,6 +150,7 @@ void GraphModel::paintGrid(const GridColors &colors)
 {
     DrawGrid(m_surface, colors);
     m_record.recordGrid(colors);
+    emit recordReplaced();
 }
 
 // What ends a clearing, the grid drawn after it or a curve, makes its step.
@@ -209,19 +211,26 @@ bool GraphModel::drawNewCurve(RecordedCurve &curve)
             return false;
     }
     m_record.recordCurve(curve);
+    emit curveAdded(m_record.curves().size() - 1);
     return true;
 }
 
 void GraphModel::takeBackLastCurve()
 {
+    const bool taken = !m_record.curves().empty();
     m_record.removeLastCurve();
     redraw();
+    if (taken)
+        emit lastCurveRemoved();
+    emit changed();
 }
 
 void GraphModel::putBackCurve(const RecordedCurve &curve)
 {
     m_record.recordCurve(curve);
     redraw();
+    emit curveAdded(m_record.curves().size() - 1);
+    emit changed();
 }
 
 void GraphModel::plotPoint(Single &x, Single &y)
@@ -270,6 +279,8 @@ void GraphModel::show(DrawingRecord record)
 {
     m_record = std::move(record);
     redraw();
+    emit recordReplaced();
+    emit changed();
 }
 
 // The record drawn afresh after a step undone or redone; a clearing that
@@ -278,7 +289,6 @@ void GraphModel::redraw()
 {
     m_wiped.reset();
     m_surface = drawnAfresh(m_surface.devicePixelRatio());
-    emit changed();
 }
 
 void GraphModel::setDevicePixelRatio(double devicePixelRatio)

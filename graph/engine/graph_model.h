@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QUndoStack>
 
+#include <cstddef>
 #include <optional>
 
 namespace graph {
@@ -51,6 +52,13 @@ public:
 signals:
     // After each routine, and each step undone or redone.
     void changed();
+    // What became of the record's curves, each said before changed(): a
+    // curve recorded at that place among them, the last one taken back by an
+    // undo, or the whole record replaced (a clearing, a grid, a clearing
+    // undone or redone).
+    void curveAdded(std::size_t index);
+    void lastCurveRemoved();
+    void recordReplaced();
 
 private:
     class CurveStep;
