@@ -32,6 +32,8 @@ struct Polynomial
 
     [[nodiscard]] double at(double x) const { return (a * x + b) * x + c; }
     [[nodiscard]] double slope(double x) const { return 2 * a * x + b; }
+
+    bool operator==(const Polynomial &) const = default;
 };
 
 // "y  =  2x  +  10" or "y  =  1x²  +  0x  -  4": the equation as the
