@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -76,7 +76,7 @@ frmTable::frmTable(graph::GraphDocument &document)
       txtFrom(bind<QLineEdit>("txtFrom")), txtTo(bind<QLineEdit>("txtTo")), txtStep(bind<QLineEdit>("txtStep")),
       lblFromFault(bind<QLabel>("lblFromFault")), lblToFault(bind<QLabel>("lblToFault")),
       lblStepFault(bind<QLabel>("lblStepFault")),
-      grdValues(Place<QTableWidget>(client(), "grdValues", {120, 2100, 4560, 3960}, txtStep)),
+      grdValues(Place<QTableView>(client(), "grdValues", {120, 2100, 4560, 3960}, txtStep)),
       cmdPlot(bind<QPushButton>("cmdPlot")), cmdCopy(bind<QPushButton>("cmdCopy")),
       cmdExit(bind<QPushButton>("cmdExit"))
 {
@@ -87,8 +87,7 @@ frmTable::frmTable(graph::GraphDocument &document)
     cboCurve->setAccessibleName(tr("เส้นกราฟ"));
     //: The accessible name of the table of x and y values.
     grdValues->setAccessibleName(tr("ตารางค่า x และ y"));
-    grdValues->setColumnCount(2);
-    grdValues->setHorizontalHeaderLabels({QStringLiteral("x"), QStringLiteral("y")});
+    grdValues->setModel(&m_values);
     grdValues->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdValues->verticalHeader()->hide();
     // Rows as tall as the boxes' text needs: more of the table in view.
@@ -108,17 +107,30 @@ frmTable::frmTable(graph::GraphDocument &document)
     handle(cmdPlot, &QPushButton::clicked, &frmTable::cmdPlot_Click);
     handle(cmdCopy, &QPushButton::clicked, &frmTable::cmdCopy_Click);
     handle(cmdExit, &QPushButton::clicked, &frmTable::cmdExit_Click);
-    connect(&m_document.model(), &graph::GraphModel::changed, this, &frmTable::FollowGraph);
+    const graph::GraphModel *drawing = &m_document.model();
+    connect(drawing, &graph::GraphModel::curveAdded, this, &frmTable::CurveAdded);
+    connect(drawing, &graph::GraphModel::lastCurveRemoved, this, &frmTable::LastCurveRemoved);
+    connect(drawing, &graph::GraphModel::recordReplaced, this, &frmTable::ListCurves);
 }
 
 void frmTable::Form_Load()
 {
-    FollowGraph();
+    ListCurves();
 }
 
 void frmTable::Form_Unload()
 {
     m_document.overlays().setTable(std::nullopt);
+}
+
+// The record's curve at that place as the list offers it: lines and parabolas.
+std::optional<frmTable::Listed> frmTable::ListedOf(const graph::DrawingRecord &record, std::size_t index)
+{
+    const graph::RecordedCurve &drawn = record.curves().at(index);
+    const std::optional<graph::Polynomial> curve = graph::PolynomialOf(drawn);
+    if (!curve)
+        return std::nullopt;
+    return Listed{index, *curve, std::visit([](const auto &recorded) { return recorded.color; }, drawn)};
 }
 
 const frmTable::Listed *frmTable::Chosen() const
@@ -130,14 +142,15 @@ const frmTable::Listed *frmTable::Chosen() const
 
 // The list holds the drawn lines and parabolas in the order drawn. The chosen
 // one stays chosen while it is drawn; a curve drawn since is chosen instead,
-// and the last one where the chosen was undone or cleared.
-void frmTable::FollowGraph()
+// and the last one where the chosen was undone or cleared. The list is made
+// anew when the whole record is; otherwise it changes by the curve that did.
+void frmTable::ListCurves()
 {
-    const auto &curves = m_document.model().record().curves();
+    const graph::DrawingRecord &record = m_document.model().record();
     std::vector<Listed> listed;
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        if (const std::optional<graph::Polynomial> curve = graph::PolynomialOf(curves[i]))
-            listed.push_back({i, *curve, std::visit([](const auto &drawn) { return drawn.color; }, curves[i])});
+    for (std::size_t i = 0; i < record.curves().size(); ++i) {
+        if (std::optional<Listed> curve = ListedOf(record, i))
+            listed.push_back(*curve);
     }
     const Listed *chosen = Chosen();
     const bool same = chosen && std::any_of(listed.begin(), listed.end(),
@@ -150,11 +163,49 @@ void frmTable::FollowGraph()
                          [chosen](const Listed &curve) { return curve.index == chosen->index; }) -
             listed.begin());
     m_listed = std::move(listed);
-    const QSignalBlocker quiet(cboCurve);
-    cboCurve->clear();
-    for (const Listed &curve : m_listed)
-        cboCurve->addItem(graph::EquationOf(curve.curve));
-    cboCurve->setCurrentIndex(m_listed.empty() ? -1 : static_cast<int>(choice));
+    {
+        const QSignalBlocker quiet(cboCurve);
+        cboCurve->clear();
+        for (const Listed &curve : m_listed)
+            cboCurve->addItem(graph::EquationOf(curve.curve));
+    }
+    Choose(m_listed.empty() ? -1 : static_cast<int>(choice));
+}
+
+void frmTable::CurveAdded(std::size_t index)
+{
+    const std::optional<Listed> curve = ListedOf(m_document.model().record(), index);
+    if (!curve)
+        return;
+    m_listed.push_back(*curve);
+    {
+        const QSignalBlocker quiet(cboCurve);
+        cboCurve->addItem(graph::EquationOf(curve->curve));
+    }
+    Choose(static_cast<int>(m_listed.size()) - 1);
+}
+
+void frmTable::LastCurveRemoved()
+{
+    if (m_listed.empty() || m_listed.back().index < m_document.model().record().curves().size())
+        return;
+    const int removed = static_cast<int>(m_listed.size()) - 1;
+    const bool wasChosen = cboCurve->currentIndex() == removed;
+    m_listed.pop_back();
+    {
+        const QSignalBlocker quiet(cboCurve);
+        cboCurve->removeItem(removed);
+    }
+    if (wasChosen)
+        Choose(removed - 1);
+}
+
+void frmTable::Choose(int row)
+{
+    {
+        const QSignalBlocker quiet(cboCurve);
+        cboCurve->setCurrentIndex(row);
+    }
     ShowRows();
 }
 
@@ -177,43 +228,29 @@ void frmTable::Range_Change()
         label->setText(fault && fault->box == box ? fault->message : QString());
     if (fault)
         return;
-    m_range = std::get<graph::TableRange>(read);
+    m_values.setRange(std::get<graph::TableRange>(read));
     ShowRows();
 }
 
 void frmTable::ShowRows()
 {
     const Listed *chosen = Chosen();
-    m_rows = chosen ? graph::TableOf(chosen->curve, m_range) : std::vector<graph::TableRow>();
-    m_document.overlays().setTable(chosen ? std::optional(graph::TableShown{chosen->index, m_range}) : std::nullopt);
-    grdValues->setRowCount(static_cast<int>(m_rows.size()));
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const graph::TableRow &row = m_rows[i];
-        const auto cell = [this, i](int column, const QString &text) {
-            auto *item = new QTableWidgetItem(text);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grdValues->setItem(static_cast<int>(i), column, item);
-            return item;
-        };
-        cell(0, graph::CoordinateText(row.x));
-        QTableWidgetItem *y = cell(1, graph::TableYText(row));
-        if (!row.onGrid())
-            //: The tooltip of a y beyond the grid, shown as "—" in the table; %1 is its value.
-            y->setToolTip(tr("y = %1 (อยู่นอกกราฟ)").arg(graph::CoordinateText(row.y)));
-    }
-    cmdPlot->setEnabled(!m_rows.empty());
-    cmdCopy->setEnabled(!m_rows.empty());
+    m_values.setCurve(chosen ? std::optional(chosen->curve) : std::nullopt);
+    m_document.overlays().setTable(chosen ? std::optional(graph::TableShown{chosen->index, m_values.range()})
+                                          : std::nullopt);
+    cmdPlot->setEnabled(!rows().empty());
+    cmdCopy->setEnabled(!rows().empty());
 }
 
 void frmTable::cmdPlot_Click()
 {
     if (const Listed *chosen = Chosen())
-        m_document.plotDots(graph::DotsOf(m_rows), chosen->color);
+        m_document.plotDots(graph::DotsOf(rows()), chosen->color);
 }
 
 void frmTable::cmdCopy_Click()
 {
-    QGuiApplication::clipboard()->setText(graph::TableText(m_rows));
+    QGuiApplication::clipboard()->setText(graph::TableText(rows()));
 }
 
 void frmTable::cmdExit_Click()

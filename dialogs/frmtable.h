@@ -1,15 +1,18 @@
 #pragma once
 
 #include "graph/engine/graph_document.h"
+#include "graph/engine/table_model.h"
 #include "platform/forms/form.h"
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The table of values: a drawn curve chosen from a list that follows the
 // graph, the range of x in three boxes, each with its fault beside it, the
@@ -22,7 +25,7 @@ public:
     explicit frmTable(graph::GraphDocument &document);
 
     // The rows shown: of the chosen curve over the last good range.
-    [[nodiscard]] const std::vector<graph::TableRow> &rows() const { return m_rows; }
+    [[nodiscard]] const std::vector<graph::TableRow> &rows() const { return m_values.rows(); }
 
 protected:
     void Form_Load() override;
@@ -38,6 +41,7 @@ private:
     };
 
     graph::GraphDocument &m_document;
+    graph::TableModel m_values;
     QComboBox *const cboCurve;
     QLineEdit *const txtFrom;
     QLineEdit *const txtTo;
@@ -45,15 +49,17 @@ private:
     QLabel *const lblFromFault;
     QLabel *const lblToFault;
     QLabel *const lblStepFault;
-    QTableWidget *const grdValues;
+    QTableView *const grdValues;
     QPushButton *const cmdPlot;
     QPushButton *const cmdCopy;
     QPushButton *const cmdExit;
     std::vector<Listed> m_listed;
-    graph::TableRange m_range;
-    std::vector<graph::TableRow> m_rows;
 
-    void FollowGraph();
+    void ListCurves();
+    void CurveAdded(std::size_t index);
+    void LastCurveRemoved();
+    void Choose(int row);
+    [[nodiscard]] static std::optional<Listed> ListedOf(const graph::DrawingRecord &record, std::size_t index);
     void cboCurve_Click();
     void Range_Change();
     void cmdPlot_Click();

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace platform;
 
@@ -39,12 +39,18 @@ frmTable &OpenTable(frmGraph &graph)
     return *table;
 }
 
+// The table's cells as its view has them from its model.
+QModelIndex Cell(const frmTable &table, int row, int column)
+{
+    return table.findChild<QTableView *>(QStringLiteral("grdValues"))->model()->index(row, column);
+}
+
 QStringList Column(const frmTable &table, int column)
 {
-    const auto *grid = table.findChild<QTableWidget *>(QStringLiteral("grdValues"));
+    const QAbstractItemModel *values = table.findChild<QTableView *>(QStringLiteral("grdValues"))->model();
     QStringList texts;
-    for (int row = 0; row < grid->rowCount(); ++row)
-        texts << grid->item(row, column)->text();
+    for (int row = 0; row < values->rowCount(); ++row)
+        texts << Cell(table, row, column).data().toString();
     return texts;
 }
 
@@ -161,8 +167,8 @@ private slots:
         Type(table, "txtFrom", QStringLiteral("6"));
         Type(table, "txtTo", QStringLiteral("7"));
         QCOMPARE(Column(table, 1), QStringList({"32", "—"}));
-        const auto *grid = table.findChild<QTableWidget *>(QStringLiteral("grdValues"));
-        QVERIFY2(grid->item(1, 1)->toolTip().contains(QStringLiteral("45")), qPrintable(grid->item(1, 1)->toolTip()));
+        const QString tip = Cell(table, 1, 1).data(Qt::ToolTipRole).toString();
+        QVERIFY2(tip.contains(QStringLiteral("45")), qPrintable(tip));
     }
 
     // Undone or cleared, a curve leaves the list; a new one joins it, chosen.
