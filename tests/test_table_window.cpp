@@ -9,9 +9,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 
+#include <functional>
+
 using namespace platform;
+
+// Something done to the graph while the table shows.
+using TableAction = std::function<void(frmTable &)>;
+Q_DECLARE_METATYPE(TableAction)
 
 namespace {
 
@@ -188,6 +195,52 @@ private slots:
         QCOMPARE(Column(table, 0), QStringList());
         QVERIFY(!table.findChild<QPushButton *>(QStringLiteral("cmdPlot"))->isEnabled());
         QVERIFY(!table.findChild<QPushButton *>(QStringLiteral("cmdCopy"))->isEnabled());
+    }
+
+    // With the line chosen, the list changes by the curve that changed, and
+    // the rows are new only when the chosen curve is another.
+    void theListChangesByTheCurveThatChanged_data()
+    {
+        QTest::addColumn<TableAction>("action");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("newRows");
+        const TableAction undo = [](frmTable &) { Document().history().undo(); };
+        const TableAction clear = [](frmTable &) {
+            Instance<frmControl>().findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        };
+        const QStringList both{Line, Parabola};
+        // clang-format off
+        QTest::newRow("points plotted")          << TableAction([](frmTable &t) { Click(t, "cmdPlot"); })
+                                                 << both << Line << false;
+        QTest::newRow("points plotted, undone")  << TableAction([undo](frmTable &t) { Click(t, "cmdPlot"); undo(t); })
+                                                 << both << Line << false;
+        QTest::newRow("the parabola undone")     << undo << QStringList{Line} << Line << false;
+        QTest::newRow("the parabola undone, redone") << TableAction([undo](frmTable &t) { undo(t); Document().history().redo(); })
+                                                 << both << Parabola << true;
+        QTest::newRow("a curve drawn")           << TableAction([](frmTable &) { graph_mdl::PlotLinear(Document(), 0, 3); })
+                                                 << QStringList{Line, Parabola, "y  =  0x  +  3"} << "y  =  0x  +  3" << true;
+        QTest::newRow("the graph cleared")       << clear << QStringList() << QString() << true;
+        QTest::newRow("a clearing undone")       << TableAction([clear, undo](frmTable &t) { clear(t); undo(t); })
+                                                 << both << Parabola << true;
+        // clang-format on
+    }
+    void theListChangesByTheCurveThatChanged()
+    {
+        QFETCH(TableAction, action);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, chosen);
+        QFETCH(bool, newRows);
+        frmTable &table = OpenTable(GraphWithTwoCurves());
+        auto *list = table.findChild<QComboBox *>(QStringLiteral("cboCurve"));
+        list->setCurrentIndex(0);
+        Q_EMIT list->activated(0);
+        const QSignalSpy rows(table.findChild<QTableView *>(QStringLiteral("grdValues"))->model(),
+                              &QAbstractItemModel::modelReset);
+        action(table);
+        QCOMPARE(Listed(table), listed);
+        QCOMPARE(Chosen(table), chosen);
+        QCOMPARE(!rows.isEmpty(), newRows);
     }
 
     // The points on the grid, in the curve's color, as one step Undo names.
