@@ -1,4 +1,5 @@
 #include "dialog_test_support.h"
+#include "dialogs/frmtable.h"
 
 #include <QScreen>
 
@@ -17,6 +18,15 @@ struct Place
 };
 
 constexpr Qt::WindowFlags NoFlags;
+
+// A window of AllWindows by its name, or the table of values, which that
+// list does not hold.
+const Form &Load(const QString &name)
+{
+    if (name == QLatin1String("frmTable"))
+        return Instance<frmTable>();
+    return LoadWindow(name);
+}
 
 } // namespace
 
@@ -67,6 +77,10 @@ private slots:
                                   << Qt::WindowFlags(Qt::WindowCloseButtonHint)
                                   << (Qt::WindowMinimizeButtonHint | Qt::FramelessWindowHint)
                                   << QSize(247, 223) << QSize() << Place{} << false;
+        QTest::newRow("table")    << "frmTable" << "ตารางค่า" << Qt::Tool
+                                  << Qt::WindowFlags(Qt::WindowCloseButtonHint)
+                                  << (Qt::WindowMinimizeButtonHint | Qt::FramelessWindowHint)
+                                  << QSize(320, 456) << QSize() << Place{} << false;
         // clang-format on
     }
     void windowIsAsDesigned()
@@ -81,7 +95,7 @@ private slots:
         QFETCH(Place, place);
         QFETCH(bool, icon);
 
-        const Form &form = LoadWindow(window);
+        const Form &form = Load(window);
         QCOMPARE(form.windowTitle(), title);
         QCOMPARE(form.windowType(), type);
         QCOMPARE(form.windowFlags() & present, present);
