@@ -117,15 +117,18 @@ frmGraph &DrawnGraph()
     return graph;
 }
 
-// The same drawing made at a ratio from the start, without the window.
-QImage DrawnGraphAt(double ratio)
+// The same drawing made at a ratio from the start, without the window, each
+// curve drawn as it comes; then whatever else was drawn after it.
+QImage DrawnGraphAt(
+    double ratio, const GraphScript &after = [](graph::GraphModel &) {})
 {
-    return scripts::DrawnAt(ratio, [](graph::GraphModel &drawing) {
+    return scripts::DrawnAt(ratio, [&after](graph::GraphModel &drawing) {
         graph::GridColors colors = scripts::Light;
         colors.PlotColor = RGB(255, 0, 0);
         scripts::Grid(drawing, colors);
         scripts::Parabola(drawing, 0.1f, 0, -20);
         scripts::Linear(drawing, 1, 10);
+        after(drawing);
     });
 }
 
@@ -698,7 +701,9 @@ private slots:
         graph_mdl::PlotParabola(Document(), -0.1f, 0, 20);
         moveTo(screens[0]);
         QCOMPARE(graph.document().model().record().curves().size(), std::size_t(3));
-        QCOMPARE(graph.surface().image(), graph.document().model().rendered(screens[0]->devicePixelRatio()));
+        QCOMPARE(graph.surface().image(), DrawnGraphAt(screens[0]->devicePixelRatio(), [](graph::GraphModel &drawing) {
+                     scripts::Parabola(drawing, -0.1f, 0, 20);
+                 }));
         QCOMPARE(graph.grab().devicePixelRatio(), screens[0]->devicePixelRatio());
     }
 
