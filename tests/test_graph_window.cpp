@@ -189,12 +189,19 @@ private slots:
         frmGraph &graph = Instance<frmGraph>();
         graph.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&graph));
-        QTest::qWait(50);
         PaintCounter counter;
-        graph.client()->findChild<QWidget *>(QStringLiteral("surface"))->installEventFilter(&counter);
+        auto *surface = graph.client()->findChild<QWidget *>(QStringLiteral("surface"));
+        surface->installEventFilter(&counter);
+        // One paint takes in every update asked for before it: after it the
+        // count starts from a settled window.
+        surface->update();
+        QTRY_VERIFY(counter.paints > 0);
+        counter.paints = 0;
         graph_mdl::PlotParabola(Document(), 1, 0, 0);
         QTRY_COMPARE(counter.paints, 1);
-        QTest::qWait(100);
+        // Any further update the drawing asked for is a posted event by now.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(counter.paints, 1);
         QCOMPARE(GraphPixel({246, 206}), qRgb(0, 0, 0)); // world (2, 4)
     }
