@@ -5,16 +5,13 @@
 #include "trace_keys.h"
 
 #include "graph/engine/curve_lookup.h"
-#include "graph/engine/lesson.h"
 #include "platform/forms/system_colors.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QToolTip>
 #include <QWindow>
 
@@ -67,18 +64,6 @@ graph::AxisLetters AxisLettersOf(const frmGraph &graph)
     return letters;
 }
 
-// The first local file of the drop, if it is a lesson.
-std::optional<QString> DroppedLesson(const QMimeData *data)
-{
-    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
-    if (urls.isEmpty() || !urls.front().isLocalFile())
-        return std::nullopt;
-    const QString path = urls.front().toLocalFile();
-    if (QFileInfo(path).suffix().compare(QLatin1String(graph::LessonSuffix), Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    return path;
-}
-
 } // namespace
 
 QSize frmGraph::ClientSize()
@@ -103,7 +88,8 @@ frmGraph::frmGraph(graph::GraphDocument &document) : Form(Design()), m_document(
     setAttribute(Qt::WA_AlwaysShowToolTips);
     m_trace = new TraceKeys(m_document, this);
     addInteraction(m_trace);
-    m_commands = new GraphCommands(*this, *m_trace);
+    m_commands = new GraphCommands(*this, m_document, *m_trace, [this] { return pictureMarks(); });
+    connect(m_commands, &GraphCommands::tableOfValuesWanted, this, &frmGraph::tableOfValuesWanted);
     // A lesson file dropped on the graph opens.
     setAcceptDrops(true);
 }
@@ -170,13 +156,13 @@ graph::GraphMarks frmGraph::pictureMarks() const
 
 void frmGraph::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (DroppedLesson(event->mimeData()))
+    if (GraphCommands::DroppedLesson(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void frmGraph::dropEvent(QDropEvent *event)
 {
-    if (const std::optional<QString> path = DroppedLesson(event->mimeData())) {
+    if (const std::optional<QString> path = GraphCommands::DroppedLesson(event->mimeData())) {
         event->acceptProposedAction();
         m_commands->openLessonFile(*path);
     }

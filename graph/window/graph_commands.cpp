@@ -1,54 +1,62 @@
 #include "graph_commands.h"
 
 #include "export_dialogs.h"
-#include "frmgraph.h"
 #include "trace_keys.h"
 
+#include "graph/engine/lesson.h"
 #include "graph/pictures/graph_page.h"
 #include "platform/forms/active_window.h"
+#include "platform/forms/form.h"
 #include "platform/forms/page.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 
 using namespace platform;
 
-GraphCommands::GraphCommands(frmGraph &window, TraceKeys &trace)
-    : QObject(&window), m_window(window), m_document(window.document())
+// The commands' texts are the graph window's: translators find them under its name.
+GraphCommands::GraphCommands(platform::Form &window, graph::GraphDocument &document, TraceKeys &trace,
+                             PictureMarks marks)
+    : QObject(&window), m_window(window), m_document(document), m_pictureMarks(std::move(marks))
 {
     //: The graph window's menu (right button or Menu key): copies the graph as a picture.
-    addCommand(frmGraph::tr("คัดลอกภาพกราฟ"), QKeySequence::Copy, &GraphCommands::copyGraph);
+    addCommand(QCoreApplication::translate("frmGraph", "คัดลอกภาพกราฟ"), QKeySequence::Copy, &GraphCommands::copyGraph);
     //: The graph window's menu: asks for a file to save the graph in.
-    addCommand(frmGraph::tr("บันทึกภาพกราฟ…"), QKeySequence::Save, &GraphCommands::saveGraph);
+    addCommand(QCoreApplication::translate("frmGraph", "บันทึกภาพกราฟ…"), QKeySequence::Save, &GraphCommands::saveGraph);
     //: The graph window's menu: asks for a printer to print the graph on.
-    addCommand(frmGraph::tr("พิมพ์กราฟ…"), QKeySequence::Print, &GraphCommands::printGraph);
+    addCommand(QCoreApplication::translate("frmGraph", "พิมพ์กราฟ…"), QKeySequence::Print, &GraphCommands::printGraph);
     addHistoryCommands();
     addSeparator();
     const graph::GraphOverlays &overlays = m_document.overlays();
     //: The graph window's menu: marks the vertex, roots and crossings of every curve drawn.
-    addSwitch(frmGraph::tr("แสดงจุดสำคัญ"), overlays.keyPointsShown(), &graph::GraphOverlays::setKeyPointsShown);
+    addSwitch(QCoreApplication::translate("frmGraph", "แสดงจุดสำคัญ"), overlays.keyPointsShown(),
+              &graph::GraphOverlays::setKeyPointsShown);
     //: The graph window's menu: sketches the curve an equation dialog describes, as its numbers are typed.
-    addSwitch(frmGraph::tr("แสดงเส้นกราฟขณะพิมพ์"), overlays.typedCurvesShown(),
+    addSwitch(QCoreApplication::translate("frmGraph", "แสดงเส้นกราฟขณะพิมพ์"), overlays.typedCurvesShown(),
               &graph::GraphOverlays::setTypedCurvesShown);
     //: The graph window's menu: opens the table of x and y values of a drawn curve.
-    addCommand(frmGraph::tr("ตารางค่า…"), QKeySequence(Qt::CTRL | Qt::Key_T),
-               [this] { emit m_window.tableOfValuesWanted(); });
+    addCommand(QCoreApplication::translate("frmGraph", "ตารางค่า…"), QKeySequence(Qt::CTRL | Qt::Key_T),
+               [this] { emit tableOfValuesWanted(); });
     //: The graph window's menu: a marker that the arrow keys move along a drawn curve, reading out x and y.
-    addCommand(frmGraph::tr("ไล่ค่า"), QKeySequence(Qt::Key_T), [&trace] { trace.start(); });
+    addCommand(QCoreApplication::translate("frmGraph", "ไล่ค่า"), QKeySequence(Qt::Key_T), [&trace] { trace.start(); });
     addSeparator();
     //: The graph window's menu: saves the equations drawn and the colours as a lesson file.
-    addCommand(frmGraph::tr("บันทึกบทเรียน…"), QKeySequence(), &GraphCommands::saveLesson);
+    addCommand(QCoreApplication::translate("frmGraph", "บันทึกบทเรียน…"), QKeySequence(), &GraphCommands::saveLesson);
     //: The graph window's menu: opens a lesson file, replacing what the graph shows.
-    addCommand(frmGraph::tr("เปิดบทเรียน…"), QKeySequence::Open, &GraphCommands::openLesson);
+    addCommand(QCoreApplication::translate("frmGraph", "เปิดบทเรียน…"), QKeySequence::Open, &GraphCommands::openLesson);
     // A page's address can carry the graph to whoever opens it.
     if (!PageAddress().isEmpty())
         //: The graph window's menu, in a browser: copies the page's address with this graph's lesson in it.
-        addCommand(frmGraph::tr("คัดลอกลิงก์ของกราฟนี้"), QKeySequence(), &GraphCommands::copyLink);
+        addCommand(QCoreApplication::translate("frmGraph", "คัดลอกลิงก์ของกราฟนี้"), QKeySequence(),
+                   &GraphCommands::copyLink);
 }
 
 template <class Command>
@@ -69,10 +77,10 @@ void GraphCommands::addHistoryCommands()
 {
     addSeparator();
     //: The graph window's menu: takes back the last curve drawn or the last clearing.
-    QAction *undo = m_document.history().createUndoAction(&m_window, frmGraph::tr("เลิกทำ"));
+    QAction *undo = m_document.history().createUndoAction(&m_window, QCoreApplication::translate("frmGraph", "เลิกทำ"));
     undo->setShortcut(QKeySequence::Undo);
     //: The graph window's menu: draws again what was taken back.
-    QAction *redo = m_document.history().createRedoAction(&m_window, frmGraph::tr("ทำซ้ำ"));
+    QAction *redo = m_document.history().createRedoAction(&m_window, QCoreApplication::translate("frmGraph", "ทำซ้ำ"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (QAction *action : {undo, redo}) {
         m_window.addAction(action);
@@ -128,7 +136,7 @@ void GraphCommands::showMenu(const QPoint &globalPosition)
 void GraphCommands::copyGraph()
 {
     QGuiApplication::clipboard()->setImage(
-        graph::Picture(m_document.model(), m_window.pictureMarks(), m_window.surface().devicePixelRatio()));
+        graph::Picture(m_document.model(), m_pictureMarks(), m_document.model().surface().devicePixelRatio()));
 }
 
 void GraphCommands::copyLink()
@@ -141,7 +149,7 @@ void GraphCommands::saveGraph()
     const std::optional<graph::SaveTarget> target =
         OverActiveWindow([](QWidget *owner) { return graph::CreateExportDialogs()->chooseSaveTarget(owner); });
     if (target)
-        graph::SaveGraph(m_document.model(), m_window.pictureMarks(), *target);
+        graph::SaveGraph(m_document.model(), m_pictureMarks(), *target);
 }
 
 void GraphCommands::printGraph()
@@ -153,12 +161,13 @@ void GraphCommands::printGraph()
     QPainter painter;
     if (!painter.begin(&printer))
         //: A runtime error's message, when printing cannot start.
-        throw RuntimeError(ErrorCode::PrinterError, frmGraph::tr("พิมพ์กราฟไม่ได้: เครื่องพิมพ์ไม่พร้อม"));
-    graph::PrintGraph(m_document.model(), m_window.pictureMarks(), painter, printer, QDate::currentDate(),
+        throw RuntimeError(ErrorCode::PrinterError,
+                           QCoreApplication::translate("frmGraph", "พิมพ์กราฟไม่ได้: เครื่องพิมพ์ไม่พร้อม"));
+    graph::PrintGraph(m_document.model(), m_pictureMarks(), painter, printer, QDate::currentDate(),
                       graph::ShownTable(m_document));
     if (!painter.end())
         //: A runtime error's message, when printing fails on the way.
-        throw RuntimeError(ErrorCode::PrinterError, frmGraph::tr("พิมพ์กราฟไม่ได้"));
+        throw RuntimeError(ErrorCode::PrinterError, QCoreApplication::translate("frmGraph", "พิมพ์กราฟไม่ได้"));
 }
 
 void GraphCommands::saveLesson()
@@ -178,6 +187,17 @@ void GraphCommands::openLesson()
             RunHandler([document, &path] { document->openLesson(path); });
         });
     });
+}
+
+std::optional<QString> GraphCommands::DroppedLesson(const QMimeData *data)
+{
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    if (urls.isEmpty() || !urls.front().isLocalFile())
+        return std::nullopt;
+    const QString path = urls.front().toLocalFile();
+    if (QFileInfo(path).suffix().compare(QLatin1String(graph::LessonSuffix), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return path;
 }
 
 void GraphCommands::openLessonFile(const QString &path)

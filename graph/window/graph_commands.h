@@ -1,14 +1,23 @@
 #pragma once
 
+#include "graph/engine/graph_marks.h"
+
 #include <QList>
 #include <QObject>
 
+#include <functional>
+#include <optional>
+
 class QAction;
 class QKeySequence;
+class QMimeData;
 class QPoint;
 class QString;
 class TraceKeys;
-class frmGraph;
+
+namespace platform {
+class Form;
+} // namespace platform
 
 namespace graph {
 class GraphDocument;
@@ -25,12 +34,18 @@ class GraphCommands : public QObject
     Q_OBJECT
 
 public:
-    GraphCommands(frmGraph &window, TraceKeys &trace);
+    // What the copy, the saved files and the printed page carry over the drawing.
+    using PictureMarks = std::function<graph::GraphMarks()>;
+    GraphCommands(platform::Form &window, graph::GraphDocument &document, TraceKeys &trace, PictureMarks marks);
 
     // Opens the menu there; the command chosen runs once it has closed.
     void showMenu(const QPoint &globalPosition);
-    // A lesson file given to the window, as a drop.
+    // The lesson file a drop brings: its first local file, if it is one.
+    [[nodiscard]] static std::optional<QString> DroppedLesson(const QMimeData *data);
     void openLessonFile(const QString &path);
+
+signals:
+    void tableOfValuesWanted();
 
 private:
     void copyGraph();
@@ -45,7 +60,8 @@ private:
     void addSwitch(const QString &text, bool on, void (graph::GraphOverlays::*turn)(bool));
     void addSeparator();
 
-    frmGraph &m_window;
+    platform::Form &m_window;
     graph::GraphDocument &m_document;
+    PictureMarks m_pictureMarks;
     QList<QAction *> m_menu;
 };
