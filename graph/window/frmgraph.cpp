@@ -15,6 +15,8 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -121,11 +123,10 @@ const std::optional<graph::TracePosition> &frmGraph::tracePosition() const
 
 void frmGraph::keyPressEvent(QKeyEvent *event)
 {
-    for (GraphInteraction *interaction : m_interactions) {
-        if (interaction->keyPressed(*event))
-            return;
-    }
-    Form::keyPressEvent(event);
+    const bool taken = std::any_of(m_interactions.begin(), m_interactions.end(),
+                                   [event](GraphInteraction *interaction) { return interaction->keyPressed(*event); });
+    if (!taken)
+        Form::keyPressEvent(event);
 }
 
 graph::GraphMarks frmGraph::marks(graph::AxisLetters letters) const
