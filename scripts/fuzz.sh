@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# A longer fuzzing run of one target: scripts/fuzz.sh val|number_text|dialogs [seconds]
+# A longer fuzzing run of one target: scripts/fuzz.sh val|number_text|lesson|dialogs [seconds]
 # New inputs that widen coverage are kept in a scratch folder and listed at the end.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
-target=${1:?"which target: val, number_text or dialogs"}
+target=${1:?"which target: val, number_text, lesson or dialogs"}
 seconds=${2:-600}
 scripts/setup.sh test
 cmake --preset fuzz
