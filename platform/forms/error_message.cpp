@@ -27,7 +27,7 @@ void ShowErrorMessage(const RuntimeError &error)
     });
     // The browser activates windows as it gets to them: one that comes after
     // the message, as the panel does at start-up, would take its keys.
-    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *focus) {
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, box, [box](const QWindow *focus) {
         if (focus && focus != box->windowHandle() && QApplication::activeModalWidget() == box)
             box->activateWindow();
     });
