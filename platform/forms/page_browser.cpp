@@ -1,0 +1,76 @@
+#include "page.h"
+
+#include "platform/core/fonts.h"
+
+#include <QApplication>
+#include <QUrl>
+#include <emscripten.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <string>
+
+// The browser's Qt scales its screen by the page's font resolution against 96
+// dots to the inch, which it reads from its module.
+EM_JS(void, SetQtFontDpi, (double dpi), { Module.qtFontDpi = dpi; });
+
+namespace platform {
+
+void TellPage(const char *hook)
+{
+    const emscripten::val function = emscripten::val::global(hook);
+    if (function.typeOf().as<std::string>() == "function")
+        function();
+}
+
+void UsePageFont()
+{
+    QApplication::setFont(DesignFont());
+}
+
+namespace {
+QString Location(const char *part)
+{
+    return QString::fromStdString(emscripten::val::global("location")[part].as<std::string>());
+}
+} // namespace
+
+QString PageAddress()
+{
+    return Location("href").section(QLatin1Char('#'), 0, 0);
+}
+
+QString PageFragment()
+{
+    // The hash with its "#"; its escapes as typed or pasted.
+    return QUrl::fromPercentEncoding(Location("hash").mid(1).toUtf8());
+}
+
+bool PageIsFitted()
+{
+    return emscripten::val::global("document")["documentElement"]["classList"].call<bool>("contains",
+                                                                                          std::string("fitted"));
+}
+
+QSizeF PageViewport()
+{
+    // The layout viewport: a pinch zooms into it, leaving the layout be.
+    const emscripten::val root = emscripten::val::global("document")["documentElement"];
+    return {root["clientWidth"].as<double>(), root["clientHeight"].as<double>()};
+}
+
+void SetPageScale(double scale)
+{
+    // Qt takes a screen's resolution to scale it up only, never down: the
+    // program starts scaled down by a fixed factor, which the resolution
+    // then takes back up to the scale wanted, at the start and later alike.
+    constexpr double ScaledDownBy = 0.25;
+    const bool started = QCoreApplication::instance() != nullptr;
+    if (!started)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(ScaledDownBy));
+    SetQtFontDpi(96.0 * std::max(scale, ScaledDownBy) / ScaledDownBy);
+    if (started)
+        emscripten::val::module_property("qtUpdateDpi")();
+}
+
+} // namespace platform

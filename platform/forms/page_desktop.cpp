@@ -1,0 +1,32 @@
+#include "page.h"
+
+// The desktops host no page: nothing to tell it, nothing to read from it.
+namespace platform {
+
+void TellPage(const char * /*hook*/) {}
+
+void UsePageFont() {}
+
+QString PageAddress()
+{
+    return {};
+}
+
+QString PageFragment()
+{
+    return {};
+}
+
+bool PageIsFitted()
+{
+    return false;
+}
+
+QSizeF PageViewport()
+{
+    return {};
+}
+
+void SetPageScale(double /*scale*/) {}
+
+} // namespace platform
