@@ -1,8 +1,5 @@
 #include "page_typing.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_WASM
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodQueryEvent>
@@ -13,11 +10,9 @@
 
 #include <string>
 #include <utility>
-#endif
 
 namespace platform {
 
-#ifdef Q_OS_WASM
 namespace {
 
 using emscripten::val;
@@ -163,15 +158,12 @@ EMSCRIPTEN_BINDINGS(curvista_page_typing)
     emscripten::function("curvistaPointerUp", &OnPointerUp);
     emscripten::function("curvistaForwardKey", &OnFieldKey);
 }
-#endif
 
 void AcceptPageTyping()
 {
-#ifdef Q_OS_WASM
     val::global("document")
         .call<void>("addEventListener", std::string("pointerup"), val::module_property("curvistaPointerUp"));
     QObject::connect(qGuiApp, &QGuiApplication::focusObjectChanged, qGuiApp, [] { FollowFocus(); });
-#endif
 }
 
 } // namespace platform
