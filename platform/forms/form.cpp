@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "form_accessible.h"
+#include "form_activation.h"
 #include "page.h"
 #include "system_colors.h"
 
@@ -14,7 +15,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -33,10 +33,6 @@ struct Registry
     std::map<std::type_index, Form *> forms;
     std::map<std::type_index, detail::FormMaker> makers;
     bool ended = false;
-#ifdef Q_OS_WASM
-    // The forms in the order they were last brought forward, the latest last.
-    std::vector<QPointer<Form>> broughtForward;
-#endif
 };
 
 Registry &TheRegistry()
@@ -223,11 +219,7 @@ void Form::bringForward()
         return;
     raise();
     activateWindow();
-#ifdef Q_OS_WASM
-    std::vector<QPointer<Form>> &order = TheRegistry().broughtForward;
-    std::erase_if(order, [this](const QPointer<Form> &form) { return !form || form == this; });
-    order.emplace_back(this);
-#endif
+    NoteBroughtForward(*this);
 }
 
 void Form::SetFocus()
@@ -395,21 +387,7 @@ void Unload(Form &form)
     for (QTimer *timer : form.findChildren<QTimer *>())
         timer->stop();
     emit form.unloaded();
-#ifdef Q_OS_WASM
-    // The browser's window system activates its topmost window when one is
-    // destroyed, even one that was not active, and nothing when the active
-    // one goes. As on the desktops, the window the user last brought forward
-    // stays active or, when that one goes, the one before it takes the keys.
-    std::vector<QPointer<Form>> &order = TheRegistry().broughtForward;
-    std::erase_if(order, [&form](const QPointer<Form> &other) { return !other || other == &form; });
-    const auto shown = std::find_if(order.rbegin(), order.rend(),
-                                    [](const QPointer<Form> &other) { return other && other->isVisible(); });
-    if (shown != order.rend())
-        QObject::connect(&form, &QObject::destroyed, *shown, [active = *shown] {
-            if (QWindow *window = active->windowHandle(); window && active->isVisible())
-                window->requestActivate();
-        });
-#endif
+    PassActivationOn(form);
     // Deferred: the unloading handler may belong to this very window.
     form.deleteLater();
 }
