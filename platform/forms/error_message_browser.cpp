@@ -1,16 +1,14 @@
 #include "error_message.h"
 
-#include "active_window.h"
-
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWindow>
 
 namespace platform {
 
 void ShowErrorMessage(const RuntimeError &error)
 {
-#ifdef Q_OS_WASM
     // A page cannot wait for the message inside the handler of the key that
     // raised the error: the message is shown modal, the handler returns, and
     // closing the message gives the activation back.
@@ -32,11 +30,6 @@ void ShowErrorMessage(const RuntimeError &error)
             box->activateWindow();
     });
     box->show();
-#else
-    OverActiveWindow([&error](QWidget *owner) {
-        return QMessageBox::critical(owner, QApplication::applicationDisplayName(), ReportText(error));
-    });
-#endif
 }
 
 } // namespace platform
