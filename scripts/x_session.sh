@@ -74,6 +74,19 @@ visible_window() {
   echo "${found%%$'\n'*}"
 }
 
+# The visible window of process PID that is WIDTH pixels wide, without its
+# frame: window_of_width PID WIDTH.
+window_of_width() {
+  local window
+  for window in $(xdotool search --onlyvisible --pid "$1"); do
+    if xwininfo -id "$window" | grep -q "Width: $2\$"; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}
+
 no_visible_window() {
   ! visible_window "$@" >/dev/null
 }
