@@ -21,10 +21,15 @@ x_session_start 1024x768x24
 program_pid=$!
 x_session_pids+=("$program_pid")
 
-# The splash shows for one second only: wait_for looks for it often.
-splash=$(wait_for "the splash" visible_window --pid "$program_pid")
+# The splash, the program's one 465 pixels wide, shows for one second only:
+# wait_for looks for it often. On a busy machine it may close before it is
+# pictured, or unseen.
+splash=$(wait_for "the splash" window_of_width "$program_pid" 465)
+splash_frame=$(frame_of "$splash")
 import -window root "$work/splash-screen.png"
-compose "$work/splash-screen.png" "$work/splash.png" "$(frame_of "$splash")"
+[ "$(window_of_width "$program_pid" 465)" = "$splash" ] ||
+  x_session_fail "the splash closed before it was pictured: run again"
+compose "$work/splash-screen.png" "$work/splash.png" "$splash_frame"
 
 panel=$(window_named '^BCV')
 # Clicks land at a control's centre, in the window's own coordinates (the
