@@ -7,9 +7,6 @@
 
 namespace graph {
 
-namespace {
-
-// A number as typed: a minus sign may be the typographic one.
 std::optional<double> NumberIn(QString text)
 {
     text = text.trimmed().replace(QChar(0x2212), QLatin1Char('-'));
@@ -19,6 +16,8 @@ std::optional<double> NumberIn(QString text)
         return std::nullopt;
     return value;
 }
+
+namespace {
 
 QString Translated(const char *text)
 {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct TableFault
     TableBox box;
     QString message;
 };
+
+// A number as typed in a box: a minus sign may be the typographic one.
+std::optional<double> NumberIn(QString text);
 
 // The range the three boxes' texts give, or the first fault found in them.
 std::variant<TableRange, TableFault> ReadTableRange(const QString &from, const QString &to, const QString &step);
