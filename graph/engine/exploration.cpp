@@ -1,0 +1,173 @@
+#include "exploration.h"
+
+#include "graph/engine/equation_text.h"
+#include "graph/engine/table_of_values.h"
+#include "platform/core/values.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace graph {
+
+namespace {
+
+// Steps that land on an end up to rounding count as on it.
+constexpr double Slack = 1e-9;
+
+QString CoefficientText(double value)
+{
+    return platform::SingleToText(static_cast<Single>(value));
+}
+
+} // namespace
+
+long long ExploreRange::firstPosition() const
+{
+    return static_cast<long long>(std::ceil(from / step - Slack));
+}
+
+long long ExploreRange::lastPosition() const
+{
+    return static_cast<long long>(std::floor(to / step + Slack));
+}
+
+std::variant<ExploreRange, ExploreFault> ReadExploreRange(const QString &from, const QString &to, const QString &step)
+{
+    //: Beside a box of the Explore Curve window that holds no number.
+    const QString notANumber = Exploration::tr("ใส่ตัวเลข");
+    //: Beside the "from" or "to" box of the Explore Curve window: %1 is the largest size an end may have.
+    const QString tooFar = Exploration::tr("ต้องอยู่ระหว่าง -%1 ถึง %1").arg(ExploreLimit);
+    const std::optional<double> first = NumberIn(from);
+    if (!first)
+        return ExploreFault{ExploreBox::From, notANumber};
+    if (std::abs(*first) > ExploreLimit)
+        return ExploreFault{ExploreBox::From, tooFar};
+    const std::optional<double> last = NumberIn(to);
+    if (!last)
+        return ExploreFault{ExploreBox::To, notANumber};
+    if (std::abs(*last) > ExploreLimit)
+        return ExploreFault{ExploreBox::To, tooFar};
+    if (*last < *first)
+        //: Beside the "to" box of the Explore Curve window, when it is below "from".
+        return ExploreFault{ExploreBox::To, Exploration::tr("ต้องไม่น้อยกว่าค่าเริ่มต้น")};
+    const std::optional<double> by = NumberIn(step);
+    if (!by)
+        return ExploreFault{ExploreBox::Step, notANumber};
+    if (*by <= 0)
+        //: Beside the step box of the Explore Curve window.
+        return ExploreFault{ExploreBox::Step, Exploration::tr("ช่วงห่างต้องมากกว่า 0")};
+    const ExploreRange range{*first, *last, *by};
+    if ((*last - *first) / *by > static_cast<double>(ExploreMaxSteps) ||
+        std::max(std::abs(*first), std::abs(*last)) / *by > ExploreMaxPosition)
+        //: Beside the step box of the Explore Curve window: the step is too small for the range.
+        return ExploreFault{ExploreBox::Step, Exploration::tr("ช่วงห่างเล็กเกินไป")};
+    if (range.firstPosition() > range.lastPosition())
+        //: Beside the step box of the Explore Curve window: no step of this size lands inside the range.
+        return ExploreFault{ExploreBox::Step, Exploration::tr("ไม่มีค่าใดในช่วงนี้")};
+    return range;
+}
+
+Exploration::Exploration(QObject *parent) : QObject(parent)
+{
+    start(ExploredKind::Line, Polynomial{0, 1, 0});
+}
+
+ExploreRange Exploration::DefaultRange(const QString &name)
+{
+    if (name == QLatin1String("c"))
+        return {-GridLimit, GridLimit, 0.1};
+    return {};
+}
+
+double Exploration::Snapped(const ExploreRange &range, double value)
+{
+    const double steps = std::isfinite(value) ? std::round(value / range.step) : 0.0;
+    const auto position =
+        std::clamp(static_cast<long long>(std::clamp(steps, -1e15, 1e15)), range.firstPosition(), range.lastPosition());
+    // Whole steps with the binary fractions of the step rounded away.
+    constexpr double Decimals = 1e9;
+    return std::round(static_cast<double>(position) * range.step * Decimals) / Decimals;
+}
+
+void Exploration::start(ExploredKind kind, const Polynomial &curve, std::optional<std::size_t> drawn)
+{
+    m_kind = kind;
+    m_drawn = drawn;
+    m_coefficients.clear();
+    const auto add = [this](const char *name, double value) {
+        const QString text = QString::fromUtf8(name);
+        const ExploreRange range = DefaultRange(text);
+        m_coefficients.push_back({text, Snapped(range, value), range});
+    };
+    if (kind == ExploredKind::Line) {
+        add("m", curve.b);
+    } else {
+        add("a", curve.a);
+        add("b", curve.b);
+    }
+    add("c", curve.c);
+    emit changed();
+}
+
+void Exploration::setValue(std::size_t coefficient, double value)
+{
+    ExploredCoefficient &changing = m_coefficients.at(coefficient);
+    const double snapped = Snapped(changing.range, value);
+    if (snapped == changing.value)
+        return;
+    changing.value = snapped;
+    emit changed();
+}
+
+std::optional<ExploreFault> Exploration::setValueText(std::size_t coefficient, const QString &text)
+{
+    const ExploreRange &range = m_coefficients.at(coefficient).range;
+    const std::optional<double> value = NumberIn(text);
+    if (!value)
+        //: Beside a box of the Explore Curve window that holds no number.
+        return ExploreFault{ExploreBox::Value, tr("ใส่ตัวเลข")};
+    if (*value < range.from - Slack || *value > range.to + Slack)
+        //: Beside a coefficient's box in the Explore Curve window: %1 and %2 are the ends of its range.
+        return ExploreFault{
+            ExploreBox::Value,
+            tr("ต้องอยู่ระหว่าง %1 ถึง %2").arg(platform::DoubleToText(range.from), platform::DoubleToText(range.to))};
+    setValue(coefficient, *value);
+    return std::nullopt;
+}
+
+std::optional<ExploreFault> Exploration::setRangeTexts(std::size_t coefficient, const QString &from, const QString &to,
+                                                       const QString &step)
+{
+    const std::variant<ExploreRange, ExploreFault> read = ReadExploreRange(from, to, step);
+    if (const auto *fault = std::get_if<ExploreFault>(&read))
+        return *fault;
+    ExploredCoefficient &changing = m_coefficients.at(coefficient);
+    const auto &range = std::get<ExploreRange>(read);
+    if (range == changing.range)
+        return std::nullopt;
+    changing.range = range;
+    changing.value = Snapped(range, changing.value);
+    emit changed();
+    return std::nullopt;
+}
+
+Polynomial Exploration::curve() const
+{
+    if (m_kind == ExploredKind::Line)
+        return {0, m_coefficients[0].value, m_coefficients[1].value};
+    return {m_coefficients[0].value, m_coefficients[1].value, m_coefficients[2].value};
+}
+
+// A parabola keeps its x² term at a = 0, so the equation keeps its shape as
+// the student moves a through it.
+QString Exploration::equation() const
+{
+    const Polynomial explored = curve();
+    if (m_kind == ExploredKind::Line)
+        return EquationOf(explored);
+    return EquationText({{CoefficientText(explored.a), QStringLiteral("x²")},
+                         {CoefficientText(explored.b), QStringLiteral("x")},
+                         {CoefficientText(explored.c), {}}});
+}
+
+} // namespace graph

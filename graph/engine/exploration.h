@@ -1,0 +1,101 @@
+#pragma once
+
+#include "graph/engine/key_points.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace graph {
+
+// The values a coefficient may take while explored: from, to, in steps.
+struct ExploreRange
+{
+    double from = -10;
+    double to = 10;
+    double step = 0.1;
+    bool operator==(const ExploreRange &) const = default;
+
+    // The ends as whole numbers of steps, as a slider counts them.
+    [[nodiscard]] long long firstPosition() const;
+    [[nodiscard]] long long lastPosition() const;
+};
+
+// How far a range may reach, and the most steps it may hold: a coefficient
+// beyond these draws nothing a student could see.
+constexpr double ExploreLimit = 1000;
+constexpr long long ExploreMaxSteps = 1000000;
+constexpr double ExploreMaxPosition = 1e9;
+
+// Which box an entry is wrong in, and what is wrong, in words for the user.
+enum class ExploreBox { Value, From, To, Step };
+struct ExploreFault
+{
+    ExploreBox box;
+    QString message;
+};
+
+// The range the three boxes' texts give, or the first fault found in them.
+std::variant<ExploreRange, ExploreFault> ReadExploreRange(const QString &from, const QString &to, const QString &step);
+
+enum class ExploredKind { Line, Parabola };
+
+// One coefficient being explored: its name as the equation writes it, its
+// value (always a whole number of steps inside the range) and its range.
+struct ExploredCoefficient
+{
+    QString name;
+    double value = 0;
+    ExploreRange range;
+};
+
+// A line y = mx + c or a parabola y = ax² + bx + c whose coefficients a
+// student moves over their ranges, and the drawn curve it started from, if
+// any. Shared by the window's rows and whatever else moves the coefficients;
+// each change is said once.
+class Exploration : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Exploration(QObject *parent = nullptr);
+
+    // Starts afresh on that curve, each range its default and each value
+    // snapped to it; drawn names its place among the record's curves.
+    void start(ExploredKind kind, const Polynomial &curve, std::optional<std::size_t> drawn = std::nullopt);
+
+    [[nodiscard]] ExploredKind kind() const { return m_kind; }
+    [[nodiscard]] const std::vector<ExploredCoefficient> &coefficients() const { return m_coefficients; }
+    [[nodiscard]] const std::optional<std::size_t> &drawn() const { return m_drawn; }
+    void setDrawn(std::optional<std::size_t> drawn) { m_drawn = drawn; }
+
+    // Snaps the value to the coefficient's steps and keeps it in its range.
+    void setValue(std::size_t coefficient, double value);
+    // The value a box's text gives, or what is wrong with it; nothing changes
+    // on a fault.
+    std::optional<ExploreFault> setValueText(std::size_t coefficient, const QString &text);
+    // The range the boxes give, the value snapped to it, or the first fault.
+    std::optional<ExploreFault> setRangeTexts(std::size_t coefficient, const QString &from, const QString &to,
+                                              const QString &step);
+
+    [[nodiscard]] Polynomial curve() const;
+    [[nodiscard]] QString equation() const;
+
+    // The value a range's steps give nearest to that one, inside the range.
+    [[nodiscard]] static double Snapped(const ExploreRange &range, double value);
+    [[nodiscard]] static ExploreRange DefaultRange(const QString &name);
+
+signals:
+    void changed();
+
+private:
+    ExploredKind m_kind = ExploredKind::Line;
+    std::vector<ExploredCoefficient> m_coefficients;
+    std::optional<std::size_t> m_drawn;
+};
+
+} // namespace graph
