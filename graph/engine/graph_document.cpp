@@ -80,6 +80,12 @@ void GraphOverlays::setTable(std::optional<TableShown> table)
         emit changed();
 }
 
+void GraphOverlays::setExploredCurve(std::optional<Polynomial> curve)
+{
+    if (std::exchange(m_exploredCurve, curve) != curve)
+        emit changed();
+}
+
 GraphDocument::GraphDocument(QSize logicalSize, Color freshColor, QObject *parent)
     : QObject(parent), m_model(logicalSize, freshColor, m_history), m_freshColor(freshColor)
 {}

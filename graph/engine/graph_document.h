@@ -29,7 +29,8 @@ struct TableShown
 // the window and loads it again: the switches of its menu, the curves the
 // open equation dialogs describe (one per dialog), sketched while shown but
 // never drawn, copied, saved, printed or undone, and the table of values
-// shown, which the printed page lists and tracing steps by.
+// shown, which the printed page lists and tracing steps by, and the curve
+// being explored, shown while its window is open and never drawn.
 class GraphOverlays : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
     [[nodiscard]] const std::map<const QObject *, Polynomial> &typedCurves() const { return m_typedCurves; }
     void setTable(std::optional<TableShown> table);
     [[nodiscard]] const std::optional<TableShown> &table() const { return m_table; }
+    void setExploredCurve(std::optional<Polynomial> curve);
+    [[nodiscard]] const std::optional<Polynomial> &exploredCurve() const { return m_exploredCurve; }
 
 signals:
     void changed();
@@ -53,6 +56,7 @@ private:
     bool m_keyPointsShown = false;
     bool m_typedCurvesShown = false;
     std::map<const QObject *, Polynomial> m_typedCurves;
+    std::optional<Polynomial> m_exploredCurve;
 };
 
 // The one graph of a run and everything that goes with it: the drawing, the

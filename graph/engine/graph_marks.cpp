@@ -12,6 +12,8 @@ void PaintMarks(QPainter &painter, const GraphMarks &marks)
     PaintAxisLetters(painter, marks.letters);
     for (const Polynomial &curve : marks.typedCurves)
         PaintTypedCurve(painter, curve, marks.color);
+    if (marks.exploredCurve)
+        PaintExploredCurve(painter, *marks.exploredCurve, marks.color);
     PaintKeyPoints(painter, marks.keyPoints, marks.color);
     if (marks.trace)
         PaintTraceMark(painter, *marks.trace, marks.color,

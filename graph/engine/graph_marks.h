@@ -17,8 +17,9 @@ class GraphModel;
 
 // What is shown over the drawing without being part of it, in logical pixels:
 // the axis letters (which the window's labels show on the screen), the rings
-// of the key points while shown, and the curves being typed and the trace
-// marker (on the screen only), the last three in the mark color.
+// of the key points while shown, and the curves being typed, the trace
+// marker and the curve being explored (on the screen only), the last four in
+// the mark color.
 struct GraphMarks
 {
     AxisLetters letters;
@@ -26,6 +27,7 @@ struct GraphMarks
     std::vector<Polynomial> typedCurves;
     QColor color;
     std::optional<TraceMark> trace;
+    std::optional<Polynomial> exploredCurve;
 };
 
 // Paints them over a graph painted in logical pixels: the one way every view

@@ -12,7 +12,9 @@
 
 namespace graph {
 
-void PaintTypedCurve(QPainter &painter, const Polynomial &curve, const QColor &color)
+namespace {
+
+void PaintCurve(QPainter &painter, const Polynomial &curve, QPen pen)
 {
     // A sample every half logical pixel across the graph; a point far off
     // the graph is held a little outside it, where a painter still draws
@@ -28,11 +30,22 @@ void PaintTypedCurve(QPainter &painter, const Polynomial &curve, const QColor &c
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(color, 1.0, Qt::DashLine);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     painter.drawPolyline(line);
     painter.restore();
+}
+
+} // namespace
+
+void PaintTypedCurve(QPainter &painter, const Polynomial &curve, const QColor &color)
+{
+    PaintCurve(painter, curve, QPen(color, 1.0, Qt::DashLine));
+}
+
+void PaintExploredCurve(QPainter &painter, const Polynomial &curve, const QColor &color)
+{
+    PaintCurve(painter, curve, QPen(color, ExploredCurveWidth, Qt::SolidLine));
 }
 
 } // namespace graph

@@ -11,4 +11,9 @@ namespace graph {
 // in logical pixels: a preview, never part of the drawing.
 void PaintTypedCurve(QPainter &painter, const Polynomial &curve, const QColor &color);
 
+// The curve being explored: solid, and wider than a drawn curve, so that it
+// stands out over the drawing while its coefficients move.
+constexpr double ExploredCurveWidth = 2.0;
+void PaintExploredCurve(QPainter &painter, const Polynomial &curve, const QColor &color);
+
 } // namespace graph

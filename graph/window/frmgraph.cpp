@@ -145,6 +145,12 @@ graph::GraphMarks frmGraph::screenMarks() const
     if (overlays.typedCurvesShown())
         for (const auto &[dialog, curve] : overlays.typedCurves())
             shown.typedCurves.push_back(curve);
+    shown.exploredCurve = overlays.exploredCurve();
+    // The explored curve's key points follow it, on the screen only.
+    if (overlays.keyPointsShown() && shown.exploredCurve) {
+        const std::vector<graph::KeyPoint> explored = graph::KeyPointsOf(*shown.exploredCurve);
+        shown.keyPoints.insert(shown.keyPoints.end(), explored.begin(), explored.end());
+    }
     for (const GraphInteraction *interaction : m_interactions)
         interaction->addScreenMarks(shown);
     return shown;
