@@ -83,6 +83,7 @@ public:
     // The grid erases everything before it, so the record starts again with it.
     void recordGrid(const GridColors &colors);
     void recordCurve(const RecordedCurve &curve);
+    void replaceCurve(std::size_t index, const RecordedCurve &curve) { m_curves.at(index) = curve; }
     void removeLastCurve()
     {
         if (!m_curves.empty())

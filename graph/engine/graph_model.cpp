@@ -14,8 +14,8 @@ namespace graph {
 namespace {
 
 // What the Undo command calls the steps: one name for each kind of curve, in
-// the order of RecordedCurve's kinds, then the clearing. Made once per graph
-// and shared by its steps, which a long session has thousands of.
+// the order of RecordedCurve's kinds, then the clearing and the replacing.
+// Made once per graph and shared by its steps, which a long session has thousands of.
 QStringList StepNames()
 {
     static_assert(std::variant_size_v<RecordedCurve> == 5);
@@ -32,10 +32,13 @@ QStringList StepNames()
         GraphModel::tr("เขียนจุดจากตาราง"),
         //: The step the Undo command names after the clear button wiped the graph.
         GraphModel::tr("ลบทั้งหมด"),
+        //: The step the Undo command names after a drawn curve was replaced by the one explored.
+        GraphModel::tr("แทนเส้นกราฟ"),
     };
 }
 
 constexpr qsizetype ClearingName = std::variant_size_v<RecordedCurve>;
+constexpr qsizetype ReplacingName = ClearingName + 1;
 
 // A pen that marks nothing: drawing a curve with it only maps the curve,
 // raising what the mapping raises.
@@ -121,6 +124,26 @@ private:
     DrawingRecord m_wiped;
     std::optional<GridColors> m_grid;
     std::optional<DrawingRecord> m_left;
+};
+
+// One drawn curve replaced by another at its place: the whole record shown
+// with it, and the record as it was shown again on undo.
+class GraphModel::ReplaceStep : public QUndoCommand
+{
+public:
+    ReplaceStep(GraphModel &model, std::size_t index, RecordedCurve curve, const QString &name)
+        : QUndoCommand(name), m_model(model), m_before(model.record()), m_after(model.record())
+    {
+        m_after.replaceCurve(index, curve);
+    }
+
+    void undo() override { m_model.show(m_before); }
+    void redo() override { m_model.show(m_after); }
+
+private:
+    GraphModel &m_model;
+    DrawingRecord m_before;
+    DrawingRecord m_after;
 };
 
 GraphModel::GraphModel(QSize logicalSize, Color freshColor, QUndoStack &history, QObject *parent)
@@ -231,6 +254,28 @@ void GraphModel::putBackCurve(const RecordedCurve &curve)
     redraw();
     emit curveAdded(m_record.curves().size() - 1);
     emit changed();
+}
+
+void GraphModel::replaceCurve(std::size_t index, RecordedCurve curve)
+{
+    const RecordedCurve &old = m_record.curves().at(index);
+    const Color color = std::visit([](const auto &drawn) { return drawn.color; }, old);
+    std::visit([color](auto &replacing) { replacing.color = color; }, curve);
+    // A parabola is recorded with the passes it draws before an error.
+    if (auto *parabola = std::get_if<RecordedParabola>(&curve)) {
+        std::int32_t passes = 0;
+        try {
+            DrawCurve(NoMarks{}, *parabola, DrawArea{}, passes);
+        } catch (const platform::RuntimeError &) {
+            if (passes == 0)
+                throw;
+        }
+        parabola->passes = passes;
+    } else {
+        DrawCurve(NoMarks{}, curve, DrawArea{});
+    }
+    completeClearing(m_record.grid());
+    m_history.push(new ReplaceStep(*this, index, std::move(curve), m_stepNames[ReplacingName]));
 }
 
 void GraphModel::plotPoint(Single &x, Single &y)

@@ -34,6 +34,11 @@ public:
     void plotParabola(const Single &a, const Single &b, const Single &c);
     // Marks each point, all inside the grid, with a dot in that color.
     void plotDots(std::vector<WorldPoint> points, Color color);
+    // Puts a line or parabola in place of the drawn curve at that place among
+    // the record's curves, in the old one's color: one step of history, its
+    // undo bringing the old curve back. One that would draw nothing raises
+    // the error its drawing raises, before anything changes.
+    void replaceCurve(std::size_t index, RecordedCurve curve);
     // Wipes everything: the graph shows nothing but that color, as a newly
     // loaded window does. With the grid drawn after it, one step of history.
     void clear(Color freshColor);
@@ -63,6 +68,7 @@ signals:
 private:
     class CurveStep;
     class ClearingStep;
+    class ReplaceStep;
 
     void draw(RecordedCurve curve);
     bool drawNewCurve(RecordedCurve &curve);
