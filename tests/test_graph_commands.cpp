@@ -212,13 +212,14 @@ private slots:
         const QPoint at(100, 120);
         QContextMenuEvent event(static_cast<QContextMenuEvent::Reason>(reason), at, graph.mapToGlobal(at));
         QApplication::sendEvent(&graph, &event);
-        QCOMPARE(entries, QStringList({QStringLiteral("คัดลอกภาพกราฟ\tCtrl+C"), QStringLiteral("บันทึกภาพกราฟ…\tCtrl+S"),
-                                       QStringLiteral("พิมพ์กราฟ…\tCtrl+P"), QStringLiteral("\t"),
-                                       QStringLiteral("เลิกทำ เขียนกราฟเส้นตรง\tCtrl+Z"), QStringLiteral("ทำซ้ำ\tCtrl+Y"),
-                                       QStringLiteral("\t"), QStringLiteral("แสดงจุดสำคัญ\t"),
-                                       QStringLiteral("แสดงเส้นกราฟขณะพิมพ์\t"), QStringLiteral("ตารางค่า…\tCtrl+T"),
-                                       QStringLiteral("ไล่ค่า\tT"), QStringLiteral("\t"), QStringLiteral("บันทึกบทเรียน…\t"),
-                                       QStringLiteral("เปิดบทเรียน…\tCtrl+O")}));
+        QCOMPARE(entries,
+                 QStringList({QStringLiteral("คัดลอกภาพกราฟ\tCtrl+C"), QStringLiteral("บันทึกภาพกราฟ…\tCtrl+S"),
+                              QStringLiteral("พิมพ์กราฟ…\tCtrl+P"), QStringLiteral("\t"),
+                              QStringLiteral("เลิกทำ เขียนกราฟเส้นตรง\tCtrl+Z"), QStringLiteral("ทำซ้ำ\tCtrl+Y"),
+                              QStringLiteral("\t"), QStringLiteral("แสดงจุดสำคัญ\t"),
+                              QStringLiteral("แสดงเส้นกราฟขณะพิมพ์\t"), QStringLiteral("ตารางค่า…\tCtrl+T"),
+                              QStringLiteral("สำรวจเส้นกราฟ…\tCtrl+E"), QStringLiteral("ไล่ค่า\tT"), QStringLiteral("\t"),
+                              QStringLiteral("บันทึกบทเรียน…\t"), QStringLiteral("เปิดบทเรียน…\tCtrl+O")}));
     }
 
     // An entry chosen from the menu acts once, after the menu has closed: a

@@ -92,6 +92,7 @@ frmGraph::frmGraph(graph::GraphDocument &document) : Form(Design()), m_document(
     addInteraction(m_trace);
     m_commands = new GraphCommands(*this, m_document, *m_trace, [this] { return pictureMarks(); });
     connect(m_commands, &GraphCommands::tableOfValuesWanted, this, &frmGraph::tableOfValuesWanted);
+    connect(m_commands, &GraphCommands::exploreWanted, this, &frmGraph::exploreWanted);
     // A lesson file dropped on the graph opens.
     setAcceptDrops(true);
 }
@@ -207,13 +208,28 @@ bool frmGraph::event(QEvent *event)
     }
 }
 
+QPointF frmGraph::worldAt(QPoint windowPosition) const
+{
+    const QPointF canvas = QPointF(client()->mapFrom(this, windowPosition)) * TwipsPerPixel;
+    return {graph::WorldX(canvas.x()), graph::WorldY(canvas.y())};
+}
+
+std::optional<std::size_t> frmGraph::curveUnderPointer() const
+{
+    if (!m_pointer)
+        return std::nullopt;
+    const std::optional<graph::CurveNear> near =
+        graph::FindCurveNear(m_document.model().record(), *m_pointer, graph::WorldReach(graph::PointerReachPixels));
+    return near ? std::optional(near->curve) : std::nullopt;
+}
+
 // The world's x and y under the pointer and, near a drawn curve, what it is.
 void frmGraph::showWorldPosition(const QHelpEvent &event)
 {
-    const QPointF canvas = QPointF(client()->mapFrom(this, event.pos())) * TwipsPerPixel;
     //: The tooltip on the graph: the equation's x and y under the pointer, each to at most two decimals.
     const QString position = tr("x = %1, y = %2");
-    const QPointF world(graph::WorldX(canvas.x()), graph::WorldY(canvas.y()));
+    const QPointF world = worldAt(event.pos());
+    m_pointer = world;
     QString text = position.arg(graph::CoordinateText(world.x()), graph::CoordinateText(world.y()));
     const std::optional<graph::CurveNear> near =
         graph::FindCurveNear(m_document.model().record(), world, graph::WorldReach(graph::PointerReachPixels));
@@ -224,5 +240,8 @@ void frmGraph::showWorldPosition(const QHelpEvent &event)
 
 void frmGraph::contextMenuEvent(QContextMenuEvent *event)
 {
+    // The Menu key's event stands at no pointer.
+    if (event->reason() == QContextMenuEvent::Mouse)
+        m_pointer = worldAt(event->pos());
     m_commands->showMenu(event->globalPos());
 }

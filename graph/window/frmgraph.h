@@ -4,6 +4,8 @@
 #include "graph/engine/graph_marks.h"
 #include "platform/forms/form.h"
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 class GraphCommands;
@@ -33,10 +35,15 @@ public:
     [[nodiscard]] graph::GraphMarks pictureMarks() const;
     // Where the trace marker stands, while tracing.
     [[nodiscard]] const std::optional<graph::TracePosition> &tracePosition() const;
+    // The drawn curve, by its place in the record, within reach of where the
+    // window last saw the pointer.
+    [[nodiscard]] std::optional<std::size_t> curveUnderPointer() const;
 
 signals:
     // The table of values was asked for from the menu.
     void tableOfValuesWanted();
+    // Explore Curve was asked for from the menu.
+    void exploreWanted();
 
 protected:
     bool event(QEvent *event) override;
@@ -51,6 +58,7 @@ private:
     // Draws the surface again from its record when the screen's ratio differs.
     void followDevicePixelRatio();
     void showWorldPosition(const QHelpEvent &event);
+    [[nodiscard]] QPointF worldAt(QPoint windowPosition) const;
     void addInteraction(GraphInteraction *interaction);
     void followInteractions();
     [[nodiscard]] graph::GraphMarks marks(graph::AxisLetters letters) const;
@@ -60,4 +68,6 @@ private:
     TraceKeys *m_trace = nullptr;
     GraphCommands *m_commands = nullptr;
     std::vector<GraphInteraction *> m_interactions;
+    // In world coordinates.
+    std::optional<QPointF> m_pointer;
 };

@@ -45,6 +45,9 @@ GraphCommands::GraphCommands(platform::Form &window, graph::GraphDocument &docum
     //: The graph window's menu: opens the table of x and y values of a drawn curve.
     addCommand(QCoreApplication::translate("frmGraph", "ตารางค่า…"), QKeySequence(Qt::CTRL | Qt::Key_T),
                [this] { emit tableOfValuesWanted(); });
+    //: The graph window's menu: opens sliders that move the coefficients of the curve under the pointer.
+    addCommand(QCoreApplication::translate("frmGraph", "สำรวจเส้นกราฟ…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+               [this] { emit exploreWanted(); });
     //: The graph window's menu: a marker that the arrow keys move along a drawn curve, reading out x and y.
     addCommand(QCoreApplication::translate("frmGraph", "ไล่ค่า"), QKeySequence(Qt::Key_T), [&trace] { trace.start(); });
     addSeparator();

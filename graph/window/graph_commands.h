@@ -46,6 +46,7 @@ public:
 
 signals:
     void tableOfValuesWanted();
+    void exploreWanted();
 
 private:
     void copyGraph();
