@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/frmcontrol.h"
+#include "dialogs/frmexplore.h"
 #include "dialogs/frmlinear.h"
 #include "dialogs/frmopt.h"
 #include "dialogs/frmpara.h"
@@ -16,7 +17,7 @@ using platform::SetFormMaker;
 
 // Beside the graph, on the side with room on its screen; over the graph's
 // right edge where neither side has room.
-static void PlaceBesideTheGraph(frmTable &table)
+static void PlaceBesideTheGraph(platform::Form &table)
 {
     const frmGraph &graph = platform::Instance<frmGraph>();
     const QRect beside = graph.frameGeometry();
@@ -47,6 +48,17 @@ void Program::showTableOfValues()
         PlaceBesideTheGraph(table);
 }
 
+// The curve under the pointer where the menu was opened, else the last drawn.
+void Program::showExplore()
+{
+    const bool wasLoaded = platform::LoadedInstance<frmExplore>() != nullptr;
+    frmExplore &explore = platform::Instance<frmExplore>();
+    explore.Explore(platform::Instance<frmGraph>().curveUnderPointer());
+    explore.Show();
+    if (!wasLoaded && !m_pageFitter)
+        PlaceBesideTheGraph(explore);
+}
+
 Program::Program()
     : m_document(frmGraph::ClientSize(), frmGraph::FreshColor()),
       m_pageFitter(platform::PageIsFitted() ? std::make_unique<PageFitter>() : nullptr)
@@ -57,6 +69,7 @@ Program::Program()
         // Unloading the window destroys what was drawn on it.
         QObject::connect(window, &platform::Form::unloaded, &m_document, &graph::GraphDocument::clear);
         QObject::connect(window, &frmGraph::tableOfValuesWanted, [this] { showTableOfValues(); });
+        QObject::connect(window, &frmGraph::exploreWanted, [this] { showExplore(); });
         return window;
     });
     SetFormMaker<frmControl>([this] { return placed(new frmControl(m_document), Panel); });
@@ -64,6 +77,7 @@ Program::Program()
     SetFormMaker<frmPara>([this] { return placed(new frmPara(m_document), Dialog); });
     SetFormMaker<frmOpt>([this] { return placed(new frmOpt(m_document), Dialog); });
     SetFormMaker<frmTable>([this] { return placed(new frmTable(m_document), Dialog); });
+    SetFormMaker<frmExplore>([this] { return placed(new frmExplore(m_document), Dialog); });
     // The document goes on past a failure; the user hears of it here.
     QObject::connect(&m_document, &graph::GraphDocument::failed, &platform::ReportRuntimeError);
     // Drawing loads the window that shows the graph, hidden, if it is not.

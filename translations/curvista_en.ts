@@ -369,6 +369,64 @@ and --help it takes the options every Qt program takes, such as
     </message>
 </context>
 <context>
+    <name>frmExplore</name>
+    <message>
+        <source>จาก :</source>
+        <extracomment>Before the box for the smallest value of a coefficient in Explore Curve; at most 40 pixels.</extracomment>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>ถึง :</source>
+        <extracomment>Before the box for the largest value of a coefficient in Explore Curve; at most 32 pixels.</extracomment>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>ช่วงห่าง :</source>
+        <extracomment>Before the box for the step of a coefficient in Explore Curve; at most 72 pixels.</extracomment>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>วาดเส้นนี้</source>
+        <extracomment>The button that draws the explored curve on the graph; at most 96 pixels.</extracomment>
+        <translation>Draw This Curve</translation>
+    </message>
+    <message>
+        <source>แทนเส้นเดิม</source>
+        <extracomment>The button that puts the explored curve in place of the drawn curve it started from; at most 96 pixels.</extracomment>
+        <translation>Replace the Curve</translation>
+    </message>
+    <message>
+        <source>ปิดหน้าต่างนี้</source>
+        <extracomment>The button that closes Explore Curve; at most 96 pixels.</extracomment>
+        <translation>Close this window</translation>
+    </message>
+    <message>
+        <source>สำรวจเส้นกราฟ</source>
+        <extracomment>Title of the window whose sliders move a curve&apos;s coefficients.</extracomment>
+        <translation>Explore Curve</translation>
+    </message>
+    <message>
+        <source>ค่า %1</source>
+        <extracomment>The accessible name of the box of a coefficient&apos;s value in Explore Curve: %1 is its letter.</extracomment>
+        <translation>Value of %1</translation>
+    </message>
+    <message>
+        <source>%1 จาก</source>
+        <extracomment>The accessible name of the box of a coefficient&apos;s smallest value: %1 is its letter.</extracomment>
+        <translation>%1 from</translation>
+    </message>
+    <message>
+        <source>%1 ถึง</source>
+        <extracomment>The accessible name of the box of a coefficient&apos;s largest value: %1 is its letter.</extracomment>
+        <translation>%1 to</translation>
+    </message>
+    <message>
+        <source>ช่วงห่างของ %1</source>
+        <extracomment>The accessible name of the box of a coefficient&apos;s step: %1 is its letter.</extracomment>
+        <translation>Step of %1</translation>
+    </message>
+</context>
+<context>
     <name>frmGraph</name>
     <message>
         <source>คัดลอกภาพกราฟ</source>
@@ -444,6 +502,11 @@ and --help it takes the options every Qt program takes, such as
         <source>คัดลอกลิงก์ของกราฟนี้</source>
         <extracomment>The graph window&apos;s menu, in a browser: copies the page&apos;s address with this graph&apos;s lesson in it.</extracomment>
         <translation>Copy Link to This Graph</translation>
+    </message>
+    <message>
+        <source>สำรวจเส้นกราฟ…</source>
+        <extracomment>The graph window&apos;s menu: opens sliders that move the coefficients of the curve under the pointer.</extracomment>
+        <translation>Explore Curve…</translation>
     </message>
 </context>
 <context>
@@ -697,6 +760,44 @@ and --help it takes the options every Qt program takes, such as
     </message>
 </context>
 <context>
+    <name>graph::Exploration</name>
+    <message>
+        <source>ใส่ตัวเลข</source>
+        <extracomment>Beside a box of the Explore Curve window that holds no number.</extracomment>
+        <translation>Enter a number</translation>
+    </message>
+    <message>
+        <source>ต้องอยู่ระหว่าง -%1 ถึง %1</source>
+        <extracomment>Beside the &quot;from&quot; or &quot;to&quot; box of the Explore Curve window: %1 is the largest size an end may have.</extracomment>
+        <translation>Must be from -%1 to %1</translation>
+    </message>
+    <message>
+        <source>ต้องไม่น้อยกว่าค่าเริ่มต้น</source>
+        <extracomment>Beside the &quot;to&quot; box of the Explore Curve window, when it is below &quot;from&quot;.</extracomment>
+        <translation>Must not be below the start</translation>
+    </message>
+    <message>
+        <source>ช่วงห่างต้องมากกว่า 0</source>
+        <extracomment>Beside the step box of the Explore Curve window.</extracomment>
+        <translation>The step must be greater than 0</translation>
+    </message>
+    <message>
+        <source>ช่วงห่างเล็กเกินไป</source>
+        <extracomment>Beside the step box of the Explore Curve window: the step is too small for the range.</extracomment>
+        <translation>The step is too small</translation>
+    </message>
+    <message>
+        <source>ไม่มีค่าใดในช่วงนี้</source>
+        <extracomment>Beside the step box of the Explore Curve window: no step of this size lands inside the range.</extracomment>
+        <translation>No step lands in this range</translation>
+    </message>
+    <message>
+        <source>ต้องอยู่ระหว่าง %1 ถึง %2</source>
+        <extracomment>Beside a coefficient&apos;s box in the Explore Curve window: %1 and %2 are the ends of its range.</extracomment>
+        <translation>Must be from %1 to %2</translation>
+    </message>
+</context>
+<context>
     <name>graph::GraphDocument</name>
     <message>
         <source>เปลี่ยนสี</source>
@@ -745,6 +846,11 @@ and --help it takes the options every Qt program takes, such as
         <source>เขียนจุดจากตาราง</source>
         <extracomment>The step the Undo command names after the points of a table of values were plotted.</extracomment>
         <translation>Plot the Points</translation>
+    </message>
+    <message>
+        <source>แทนเส้นกราฟ</source>
+        <extracomment>The step the Undo command names after a drawn curve was replaced by the one explored.</extracomment>
+        <translation>Replace Curve</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,305 @@
+#include "frmexplore.h"
+
+#include "platform/core/values.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include <utility>
+
+using namespace platform;
+
+namespace {
+
+constexpr int RowTop = 720;
+constexpr int RowHeight = 1320;
+// Below a row's slider, its range.
+constexpr int RangeBelow = 480;
+constexpr int TabsPerRow = 12;
+
+// One coefficient's row: its name, value and fault on the first line, its
+// range with the range's fault on the second.
+void AddRow(std::vector<ControlDesign> &controls, int index)
+{
+    using enum ControlKind;
+    const ControlLook fault{.foreColor = RGB(192, 0, 0), .wordWrap = true, .index = index};
+    const ControlLook member{.index = index};
+    const int top = RowTop + index * RowHeight;
+    const int range = top + RangeBelow;
+    const int tab = 1 + index * TabsPerRow;
+    // clang-format off
+    const ControlDesign row[] = {
+        // name            kind   left   top        width height tab      caption
+        {"lblName",        Label,   120, top + 30,    420,   315, tab,     {}, member},
+        {"txtValue",       TextBox,4680, top,        1095,   375, tab + 2, {}, member},
+        {"lblValueFault",  Label,  5880, top - 60,   1800,   495, tab + 3, {}, fault},
+        //: Before the box for the smallest value of a coefficient in Explore Curve; at most 40 pixels.
+        {"lblFrom",        Label,   600, range + 30,  600,   315, tab + 4, frmExplore::tr("จาก :"), member},
+        {"txtFrom",        TextBox,1200, range,       900,   375, tab + 5, {}, member},
+        //: Before the box for the largest value of a coefficient in Explore Curve; at most 32 pixels.
+        {"lblTo",          Label,  2160, range + 30,  480,   315, tab + 6, frmExplore::tr("ถึง :"), member},
+        {"txtTo",          TextBox,2640, range,       900,   375, tab + 7, {}, member},
+        //: Before the box for the step of a coefficient in Explore Curve; at most 72 pixels.
+        {"lblStep",        Label,  3600, range + 30, 1080,   315, tab + 8, frmExplore::tr("ช่วงห่าง :"), member},
+        {"txtStep",        TextBox,4680, range,      1095,   375, tab + 9, {}, member},
+        {"lblRangeFault",  Label,  5880, range - 60, 1800,   495, tab + 10, {}, fault},
+    };
+    // clang-format on
+    controls.insert(controls.end(), std::begin(row), std::end(row));
+}
+
+FormDesign Design()
+{
+    using enum ControlKind;
+    const ControlLook equation{.font = FontSpec{.points = 9.75, .bold = true}};
+    constexpr int Buttons = 1 + 3 * TabsPerRow;
+    std::vector<ControlDesign> controls{
+        {"lblEquation", Label, 120, 150, 7560, 375, 0, {}, equation},
+    };
+    for (int index = 0; index < 3; ++index)
+        AddRow(controls, index);
+    // clang-format off
+    const ControlDesign buttons[] = {
+        // name        kind          left   top  width height tab          caption
+        //: The button that draws the explored curve on the graph; at most 96 pixels.
+        {"cmdDraw",    CommandButton, 120, 4800, 1440,   495, Buttons,     frmExplore::tr("วาดเส้นนี้")},
+        //: The button that puts the explored curve in place of the drawn curve it started from; at most 96 pixels.
+        {"cmdReplace", CommandButton,1680, 4800, 1440,   495, Buttons + 1, frmExplore::tr("แทนเส้นเดิม")},
+        //: The button that closes Explore Curve; at most 96 pixels.
+        {"cmdExit",    CommandButton,6240, 4800, 1440,   495, Buttons + 2, frmExplore::tr("ปิดหน้าต่างนี้")},
+    };
+    // clang-format on
+    controls.insert(controls.end(), std::begin(buttons), std::end(buttons));
+    return {
+        //: Title of the window whose sliders move a curve's coefficients.
+        .caption = frmExplore::tr("สำรวจเส้นกราฟ"),
+        .border = BorderStyle::FixedToolWindow,
+        .clientWidth = 7800,
+        .clientHeight = 5400,
+        .showInTaskbar = false,
+        .controls = std::move(controls),
+    };
+}
+
+// The sliders, which the design's kinds lack, placed in the rows' twips.
+QList<QSlider *> PlaceSliders(QWidget *client)
+{
+    QList<QSlider *> sliders;
+    for (int index = 0; index < 3; ++index) {
+        auto *slider = new QSlider(Qt::Horizontal, client);
+        slider->setObjectName(QStringLiteral("sldValue"));
+        slider->setProperty(ControlIndexProperty, index);
+        slider->setGeometry(TwipsToPixels(600, RowTop + index * RowHeight, 3960, 375));
+        slider->setSingleStep(1);
+        // Page Up and Page Down move ten steps.
+        slider->setPageStep(10);
+        sliders << slider;
+    }
+    return sliders;
+}
+
+} // namespace
+
+frmExplore::frmExplore(graph::GraphDocument &document)
+    : Form(Design()), m_document(document), lblEquation(bind<QLabel>("lblEquation")),
+      lblName(bindArray<QLabel>("lblName")), sldValue(PlaceSliders(client())),
+      txtValue(bindArray<QLineEdit>("txtValue")), lblValueFault(bindArray<QLabel>("lblValueFault")),
+      txtFrom(bindArray<QLineEdit>("txtFrom")), txtTo(bindArray<QLineEdit>("txtTo")),
+      txtStep(bindArray<QLineEdit>("txtStep")), lblRangeFault(bindArray<QLabel>("lblRangeFault")),
+      cmdDraw(bind<QPushButton>("cmdDraw")), cmdReplace(bind<QPushButton>("cmdReplace")),
+      cmdExit(bind<QPushButton>("cmdExit"))
+{
+    // Row by row: the slider, its value, then its range; the buttons last.
+    QWidget *previous = nullptr;
+    const auto chain = [&previous](QWidget *next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int index = 0; index < Rows; ++index) {
+        for (QWidget *control : {static_cast<QWidget *>(sldValue[index]), static_cast<QWidget *>(txtValue[index]),
+                                 static_cast<QWidget *>(txtFrom[index]), static_cast<QWidget *>(txtTo[index]),
+                                 static_cast<QWidget *>(txtStep[index])})
+            chain(control);
+        handle(sldValue[index], &QSlider::valueChanged, &frmExplore::sldValue_Change, index);
+        handle(txtValue[index], &QLineEdit::textEdited, &frmExplore::txtValue_Change, index);
+        for (QLineEdit *box : {txtFrom[index], txtTo[index], txtStep[index]})
+            handle(box, &QLineEdit::textEdited, &frmExplore::Range_Change, index);
+    }
+    for (QWidget *button : {cmdDraw, cmdReplace, cmdExit})
+        chain(button);
+    handle(cmdDraw, &QPushButton::clicked, &frmExplore::cmdDraw_Click);
+    handle(cmdReplace, &QPushButton::clicked, &frmExplore::cmdReplace_Click);
+    handle(cmdExit, &QPushButton::clicked, &frmExplore::cmdExit_Click);
+    connect(&m_exploration, &graph::Exploration::changed, this, &frmExplore::ShowExploration);
+    const graph::GraphModel *drawing = &m_document.model();
+    connect(drawing, &graph::GraphModel::lastCurveRemoved, this, &frmExplore::FollowGraph);
+    connect(drawing, &graph::GraphModel::recordReplaced, this, &frmExplore::FollowGraph);
+    Explore(std::nullopt);
+}
+
+void frmExplore::Explore(std::optional<std::size_t> drawn)
+{
+    const std::vector<graph::RecordedCurve> &curves = m_document.model().record().curves();
+    const auto explorable = [&curves](std::size_t index) {
+        return index < curves.size() && graph::PolynomialOf(curves[index]).has_value();
+    };
+    if (!drawn || !explorable(*drawn)) {
+        drawn.reset();
+        for (std::size_t index = curves.size(); index-- > 0 && !drawn;)
+            if (explorable(index))
+                drawn = index;
+    }
+    if (drawn) {
+        const graph::RecordedCurve &curve = curves[*drawn];
+        const auto kind = std::holds_alternative<graph::RecordedParabola>(curve) ? graph::ExploredKind::Parabola
+                                                                                 : graph::ExploredKind::Line;
+        m_exploration.start(kind, *graph::PolynomialOf(curve), drawn);
+    } else {
+        m_exploration.start(graph::ExploredKind::Line, graph::Polynomial{0, 1, 0});
+    }
+    ShowRows();
+}
+
+// Each row as the exploration starts it: its name, its range, its value.
+void frmExplore::ShowRows()
+{
+    const std::vector<graph::ExploredCoefficient> &coefficients = m_exploration.coefficients();
+    for (int index = 0; index < Rows; ++index) {
+        const bool used = static_cast<std::size_t>(index) < coefficients.size();
+        for (QWidget *control : {static_cast<QWidget *>(lblName[index]), static_cast<QWidget *>(sldValue[index]),
+                                 static_cast<QWidget *>(txtValue[index]), static_cast<QWidget *>(lblValueFault[index]),
+                                 static_cast<QWidget *>(txtFrom[index]), static_cast<QWidget *>(txtTo[index]),
+                                 static_cast<QWidget *>(txtStep[index]), static_cast<QWidget *>(lblRangeFault[index])})
+            control->setVisible(used);
+        for (const char *name : {"lblFrom", "lblTo", "lblStep"})
+            controlArray<QLabel>(name).at(index)->setVisible(used);
+        lblValueFault[index]->clear();
+        lblRangeFault[index]->clear();
+        if (!used)
+            continue;
+        const graph::ExploredCoefficient &coefficient = coefficients[static_cast<std::size_t>(index)];
+        lblName[index]->setText(coefficient.name + QStringLiteral(" :"));
+        sldValue[index]->setAccessibleName(coefficient.name);
+        //: The accessible name of the box of a coefficient's value in Explore Curve: %1 is its letter.
+        txtValue[index]->setAccessibleName(tr("ค่า %1").arg(coefficient.name));
+        //: The accessible name of the box of a coefficient's smallest value: %1 is its letter.
+        txtFrom[index]->setAccessibleName(tr("%1 จาก").arg(coefficient.name));
+        //: The accessible name of the box of a coefficient's largest value: %1 is its letter.
+        txtTo[index]->setAccessibleName(tr("%1 ถึง").arg(coefficient.name));
+        //: The accessible name of the box of a coefficient's step: %1 is its letter.
+        txtStep[index]->setAccessibleName(tr("ช่วงห่างของ %1").arg(coefficient.name));
+        txtFrom[index]->setText(DoubleToText(coefficient.range.from));
+        txtTo[index]->setText(DoubleToText(coefficient.range.to));
+        txtStep[index]->setText(DoubleToText(coefficient.range.step));
+    }
+    m_typing.reset();
+    ShowExploration();
+}
+
+// The sliders, the boxes not being typed in, the equation and the curve over
+// the graph follow the exploration.
+void frmExplore::ShowExploration()
+{
+    const std::vector<graph::ExploredCoefficient> &coefficients = m_exploration.coefficients();
+    for (std::size_t index = 0; index < coefficients.size() && index < Rows; ++index) {
+        const graph::ExploredCoefficient &coefficient = coefficients[index];
+        const auto row = static_cast<int>(index);
+        QSlider *slider = sldValue[row];
+        const QSignalBlocker quiet(slider);
+        slider->setRange(static_cast<int>(coefficient.range.firstPosition()),
+                         static_cast<int>(coefficient.range.lastPosition()));
+        slider->setValue(static_cast<int>(std::llround(coefficient.value / coefficient.range.step)));
+        if (m_typing != row)
+            txtValue[row]->setText(SingleToText(static_cast<Single>(coefficient.value)));
+    }
+    lblEquation->setText(m_exploration.equation());
+    m_document.overlays().setExploredCurve(m_exploration.curve());
+    cmdReplace->setEnabled(m_exploration.drawn().has_value());
+}
+
+// The curve explored stays the drawn one it started from while that is
+// drawn at its place; undone or cleared, there is nothing to replace.
+void frmExplore::FollowGraph()
+{
+    const std::optional<std::size_t> &drawn = m_exploration.drawn();
+    if (!drawn)
+        return;
+    const std::vector<graph::RecordedCurve> &curves = m_document.model().record().curves();
+    const bool parabola = m_exploration.kind() == graph::ExploredKind::Parabola;
+    const bool same =
+        *drawn < curves.size() && (parabola ? std::holds_alternative<graph::RecordedParabola>(curves[*drawn])
+                                            : std::holds_alternative<graph::RecordedLinear>(curves[*drawn]));
+    if (!same)
+        m_exploration.setDrawn(std::nullopt);
+    cmdReplace->setEnabled(m_exploration.drawn().has_value());
+}
+
+void frmExplore::sldValue_Change(int index)
+{
+    const auto row = static_cast<std::size_t>(index);
+    m_typing.reset();
+    lblValueFault[index]->clear();
+    m_exploration.setValue(row, sldValue[index]->value() * m_exploration.coefficients().at(row).range.step);
+}
+
+// A bad entry says so beside its box and changes nothing.
+void frmExplore::txtValue_Change(int index)
+{
+    m_typing = index;
+    const std::optional<graph::ExploreFault> fault =
+        m_exploration.setValueText(static_cast<std::size_t>(index), txtValue[index]->text());
+    lblValueFault[index]->setText(fault ? fault->message : QString());
+}
+
+void frmExplore::Range_Change(int index)
+{
+    m_typing.reset();
+    const std::optional<graph::ExploreFault> fault = m_exploration.setRangeTexts(
+        static_cast<std::size_t>(index), txtFrom[index]->text(), txtTo[index]->text(), txtStep[index]->text());
+    lblRangeFault[index]->setText(fault ? fault->message : QString());
+}
+
+void frmExplore::cmdDraw_Click()
+{
+    const graph::Polynomial curve = m_exploration.curve();
+    const std::size_t before = m_document.model().record().curves().size();
+    if (m_exploration.kind() == graph::ExploredKind::Line)
+        m_document.plotLinear(static_cast<Single>(curve.b), static_cast<Single>(curve.c));
+    else
+        m_document.plotParabola(static_cast<Single>(curve.a), static_cast<Single>(curve.b),
+                                static_cast<Single>(curve.c));
+    // What is replaced from now on is the curve just drawn.
+    const std::size_t after = m_document.model().record().curves().size();
+    if (after > before)
+        m_exploration.setDrawn(after - 1);
+    cmdReplace->setEnabled(m_exploration.drawn().has_value());
+}
+
+void frmExplore::cmdReplace_Click()
+{
+    const std::optional<std::size_t> drawn = m_exploration.drawn();
+    if (!drawn)
+        return;
+    const graph::Polynomial curve = m_exploration.curve();
+    if (m_exploration.kind() == graph::ExploredKind::Line)
+        m_document.model().replaceCurve(
+            *drawn, graph::RecordedLinear{static_cast<Single>(curve.b), static_cast<Single>(curve.c), {}});
+    else
+        m_document.model().replaceCurve(
+            *drawn,
+            graph::RecordedParabola{
+                static_cast<Single>(curve.a), static_cast<Single>(curve.b), static_cast<Single>(curve.c), {}, 0});
+}
+
+void frmExplore::Form_Unload()
+{
+    m_document.overlays().setExploredCurve(std::nullopt);
+}
+
+void frmExplore::cmdExit_Click()
+{
+    Unload(*this);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "graph/engine/exploration.h"
+#include "graph/engine/graph_document.h"
+#include "platform/forms/form.h"
+
+#include <cstddef>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+// Explore Curve: a line's or a parabola's coefficients each on a slider and
+// in a box, with its range in three more, the curve shown live over the
+// graph in the highlight color; it can be drawn, or put in place of the
+// drawn curve it started from. Closed without either, the graph is as it was.
+class frmExplore : public platform::Form
+{
+    Q_OBJECT
+
+public:
+    explicit frmExplore(graph::GraphDocument &document);
+
+    // Explores the drawn curve at that place, if a line or a parabola; else
+    // the last drawn line or parabola, or a new line where none is drawn.
+    void Explore(std::optional<std::size_t> drawn);
+    [[nodiscard]] graph::Exploration &exploration() { return m_exploration; }
+
+protected:
+    void Form_Unload() override;
+
+private:
+    // The rows of the coefficients: a parabola's three, a line's first two.
+    static constexpr int Rows = 3;
+
+    graph::GraphDocument &m_document;
+    graph::Exploration m_exploration;
+    QLabel *const lblEquation;
+    const QList<QLabel *> lblName;
+    const QList<QSlider *> sldValue;
+    const QList<QLineEdit *> txtValue;
+    const QList<QLabel *> lblValueFault;
+    const QList<QLineEdit *> txtFrom;
+    const QList<QLineEdit *> txtTo;
+    const QList<QLineEdit *> txtStep;
+    const QList<QLabel *> lblRangeFault;
+    QPushButton *const cmdDraw;
+    QPushButton *const cmdReplace;
+    QPushButton *const cmdExit;
+    // The row whose value box is being typed in: its text is the user's.
+    std::optional<int> m_typing;
+
+    void ShowRows();
+    void ShowExploration();
+    void FollowGraph();
+    void sldValue_Change(int index);
+    void txtValue_Change(int index);
+    void Range_Change(int index);
+    void cmdDraw_Click();
+    void cmdReplace_Click();
+    void cmdExit_Click();
+};
