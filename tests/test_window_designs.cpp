@@ -1,4 +1,5 @@
 #include "dialog_test_support.h"
+#include "dialogs/frmexplore.h"
 #include "dialogs/frmtable.h"
 
 #include <QScreen>
@@ -19,12 +20,14 @@ struct Place
 
 constexpr Qt::WindowFlags NoFlags;
 
-// A window of AllWindows by its name, or the table of values, which that
-// list does not hold.
+// A window of AllWindows by its name, or the table of values or Explore
+// Curve, which that list does not hold.
 const Form &Load(const QString &name)
 {
     if (name == QLatin1String("frmTable"))
         return Instance<frmTable>();
+    if (name == QLatin1String("frmExplore"))
+        return Instance<frmExplore>();
     return LoadWindow(name);
 }
 
@@ -81,6 +84,10 @@ private slots:
                                   << Qt::WindowFlags(Qt::WindowCloseButtonHint)
                                   << (Qt::WindowMinimizeButtonHint | Qt::FramelessWindowHint)
                                   << QSize(320, 456) << QSize() << Place{} << false;
+        QTest::newRow("explore")  << "frmExplore" << "สำรวจเส้นกราฟ" << Qt::Tool
+                                  << Qt::WindowFlags(Qt::WindowCloseButtonHint)
+                                  << (Qt::WindowMinimizeButtonHint | Qt::FramelessWindowHint)
+                                  << QSize(520, 360) << QSize() << Place{} << false;
         // clang-format on
     }
     void windowIsAsDesigned()

@@ -1,0 +1,330 @@
+#include "app_test_support.h"
+#include "dialogs/frmexplore.h"
+#include "graph/engine/exploration.h"
+#include "graph/engine/graph_marks.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+
+using namespace platform;
+
+Q_DECLARE_METATYPE(graph::ExploreRange)
+
+namespace {
+
+const QString Line = QStringLiteral("y  =  2x  +  -1");
+const QString Parabola = QStringLiteral("y  =  1x²  +  0x  +  -4");
+
+// The graph window with the grid, y = 2x - 1 and y = x² - 4, shown.
+frmGraph &GraphWithTwoCurves()
+{
+    StartProgram();
+    graph_mdl::DrawGrid(Document());
+    graph_mdl::PlotLinear(Document(), 2, -1);
+    graph_mdl::PlotParabola(Document(), 1, 0, -4);
+    frmGraph &graph = Instance<frmGraph>();
+    graph.Show();
+    if (!Activate(graph))
+        QTest::qFail("the graph window did not become active", __FILE__, __LINE__);
+    return graph;
+}
+
+// Explore Curve, opened from the graph's shortcut as a user opens it.
+frmExplore &OpenExplore(frmGraph &graph)
+{
+    QTest::keyClick(&graph, Qt::Key_E, Qt::ControlModifier);
+    frmExplore *explore = LoadedInstance<frmExplore>();
+    if (!explore || !explore->isVisible())
+        qFatal("Ctrl+E on the graph showed no Explore Curve");
+    return *explore;
+}
+
+template <class W> W *InRow(const frmExplore &explore, const char *name, int row)
+{
+    return explore.controlArray<W>(name).at(row);
+}
+
+QString Equation(const frmExplore &explore)
+{
+    return explore.control<QLabel>("lblEquation")->text();
+}
+
+// The pointer resting over a world point, as the graph's tooltip sees it.
+void PointAt(frmGraph &graph, QPointF world)
+{
+    const QPoint at = graph.client()->mapTo(&graph, graph::LogicalPoint(world).toPoint());
+    QHelpEvent rest(QEvent::ToolTip, at, graph.mapToGlobal(at));
+    QApplication::sendEvent(&graph, &rest);
+}
+
+QImage Screen(const frmGraph &graph)
+{
+    return graph.client()->grab().toImage();
+}
+
+} // namespace
+
+class TestExplore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { ResetProgram(); }
+
+    // A value lands on a whole number of steps, inside the range.
+    void valuesSnapToTheStepsInTheRange_data()
+    {
+        QTest::addColumn<graph::ExploreRange>("range");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("snapped");
+        const graph::ExploreRange fine{-10, 10, 0.1};
+        // clang-format off
+        QTest::newRow("on a step")            << fine                            << 1.3   << 1.3;
+        QTest::newRow("between steps")        << fine                            << -2.46 << -2.5;
+        QTest::newRow("below the range")      << fine                            << -12.0 << -10.0;
+        QTest::newRow("above the range")      << fine                            << 50.0  << 10.0;
+        QTest::newRow("coarse steps")         << graph::ExploreRange{-10, 10, 2} << 3.1   << 4.0;
+        QTest::newRow("ends off the steps")   << graph::ExploreRange{-9.5, 9.5, 1} << -12.0 << -9.0;
+        QTest::newRow("not a number")         << fine                            << qQNaN() << 0.0;
+        // clang-format on
+    }
+    void valuesSnapToTheStepsInTheRange()
+    {
+        QFETCH(graph::ExploreRange, range);
+        QFETCH(double, value);
+        QFETCH(double, snapped);
+        graph::Exploration exploration;
+        const auto text = [](double number) { return QString::number(number); };
+        QVERIFY(!exploration.setRangeTexts(0, text(range.from), text(range.to), text(range.step)));
+        exploration.setValue(0, value);
+        QCOMPARE(exploration.coefficients()[0].value, snapped);
+    }
+
+    // A bad entry says what is wrong beside its box and changes nothing;
+    // mended, the fault goes.
+    void faultsShowBesideTheirBoxAndChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("faultLabel");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("mended");
+        const QByteArray value("lblValueFault");
+        const QByteArray range("lblRangeFault");
+        // clang-format off
+        QTest::newRow("value in words")     << QByteArray("txtValue") << "one"   << value << "ใส่ตัวเลข"                     << "2";
+        QTest::newRow("value beyond range") << QByteArray("txtValue") << "11"    << value << "ต้องอยู่ระหว่าง -10 ถึง 10"    << "2";
+        QTest::newRow("from empty")         << QByteArray("txtFrom")  << ""      << range << "ใส่ตัวเลข"                     << "-5";
+        QTest::newRow("from beyond limit")  << QByteArray("txtFrom")  << "-2000" << range << "ต้องอยู่ระหว่าง -1000 ถึง 1000" << "-5";
+        QTest::newRow("to below from")      << QByteArray("txtTo")    << "-11"   << range << "ต้องไม่น้อยกว่าค่าเริ่มต้น"    << "5";
+        QTest::newRow("a step of 0")        << QByteArray("txtStep")  << "0"     << range << "ช่วงห่างต้องมากกว่า 0"        << "0.5";
+        QTest::newRow("a negative step")    << QByteArray("txtStep")  << "-1"    << range << "ช่วงห่างต้องมากกว่า 0"        << "0.5";
+        QTest::newRow("a step too small")   << QByteArray("txtStep")  << "0.000001" << range << "ช่วงห่างเล็กเกินไป"        << "0.5";
+        // clang-format on
+    }
+    void faultsShowBesideTheirBoxAndChangeNothing()
+    {
+        QFETCH(QByteArray, box);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, faultLabel);
+        QFETCH(QString, message);
+        QFETCH(QString, mended);
+        frmExplore &explore = OpenExplore(GraphWithTwoCurves());
+        const graph::ExploredCoefficient before = explore.exploration().coefficients()[0];
+        auto *slider = InRow<QSlider>(explore, "sldValue", 0);
+        const int position = slider->value();
+        const int maximum = slider->maximum();
+        auto *entry = InRow<QLineEdit>(explore, box.constData(), 0);
+        auto *fault = InRow<QLabel>(explore, faultLabel.constData(), 0);
+        PasteOver(entry, text);
+        QCOMPARE(fault->text(), message);
+        const graph::ExploredCoefficient &after = explore.exploration().coefficients()[0];
+        QCOMPARE(after.value, before.value);
+        QCOMPARE(after.range, before.range);
+        QCOMPARE(slider->value(), position);
+        QCOMPARE(slider->maximum(), maximum);
+        QCOMPARE(Equation(explore), Parabola);
+
+        PasteOver(entry, mended);
+        QVERIFY(fault->text().isEmpty());
+        QVERIFY(explore.exploration().coefficients()[0].value != before.value ||
+                explore.exploration().coefficients()[0].range != before.range);
+    }
+
+    // The keys of a slider move its coefficient, and the equation follows.
+    void sliderKeysMoveTheCoefficient_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("equation");
+        using Keys = QList<Qt::Key>;
+        // clang-format off
+        QTest::newRow("right: a step")       << 0 << Keys{Qt::Key_Right}  << 1.1   << "y  =  1.1x²  +  0x  +  -4";
+        QTest::newRow("left below zero")     << 1 << Keys{Qt::Key_Left}   << -0.1  << "y  =  1x²  +  -0.1x  +  -4";
+        QTest::newRow("page up: ten steps")  << 2 << Keys{Qt::Key_PageUp} << -3.0  << "y  =  1x²  +  0x  +  -3";
+        QTest::newRow("end: the top")        << 0 << Keys{Qt::Key_End}    << 10.0  << "y  =  10x²  +  0x  +  -4";
+        QTest::newRow("home: the bottom")    << 2 << Keys{Qt::Key_Home}   << -35.0 << "y  =  1x²  +  0x  +  -35";
+        QTest::newRow("held at the end")     << 0 << Keys{Qt::Key_End, Qt::Key_Right} << 10.0 << "y  =  10x²  +  0x  +  -4";
+        QTest::newRow("a = 0 keeps x²")      << 0 << Keys(10, Qt::Key_Left) << 0.0 << "y  =  0x²  +  0x  +  -4";
+        // clang-format on
+    }
+    void sliderKeysMoveTheCoefficient()
+    {
+        QFETCH(int, row);
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(double, value);
+        QFETCH(QString, equation);
+        frmExplore &explore = OpenExplore(GraphWithTwoCurves());
+        auto *slider = InRow<QSlider>(explore, "sldValue", row);
+        QCOMPARE(slider->accessibleName(), explore.exploration().coefficients()[static_cast<std::size_t>(row)].name);
+        for (const Qt::Key key : keys)
+            QTest::keyClick(slider, key);
+        QCOMPARE(explore.exploration().coefficients()[static_cast<std::size_t>(row)].value, value);
+        QCOMPARE(Equation(explore), equation);
+        QCOMPARE(InRow<QLineEdit>(explore, "txtValue", row)->text(), SingleToText(static_cast<Single>(value)));
+    }
+
+    // From the menu, the curve under the pointer; else the last drawn, or a
+    // new line on an empty grid.
+    void opensOnTheCurveUnderThePointer_data()
+    {
+        QTest::addColumn<bool>("curves");
+        QTest::addColumn<QPointF>("pointer");
+        QTest::addColumn<QString>("equation");
+        QTest::addColumn<int>("rows");
+        // clang-format off
+        QTest::newRow("on the line")        << true  << QPointF(5, 9)    << Line     << 2;
+        QTest::newRow("on the parabola")    << true  << QPointF(4, 12)   << Parabola << 3;
+        QTest::newRow("away from both")     << true  << QPointF(-20, 20) << Parabola << 3;
+        QTest::newRow("nothing drawn")      << false << QPointF(0, 0)    << "y  =  1x  +  0" << 2;
+        // clang-format on
+    }
+    void opensOnTheCurveUnderThePointer()
+    {
+        QFETCH(bool, curves);
+        QFETCH(QPointF, pointer);
+        QFETCH(QString, equation);
+        QFETCH(int, rows);
+        frmGraph &graph = GraphWithTwoCurves();
+        graph.move(graph.screen()->availableGeometry().topLeft());
+        if (!curves)
+            Document().clear();
+        PointAt(graph, pointer);
+        frmExplore &explore = OpenExplore(graph);
+        QCOMPARE(Equation(explore), equation);
+        QCOMPARE(static_cast<int>(explore.exploration().coefficients().size()), rows);
+        QCOMPARE(InRow<QSlider>(explore, "sldValue", 2)->isVisibleTo(&explore), rows == 3);
+        QCOMPARE(explore.control<QPushButton>("cmdReplace")->isEnabled(), curves);
+        // Beside the graph where there is room, else over its right edge.
+        QVERIFY(graph.screen()->availableGeometry().contains(explore.frameGeometry()));
+        QVERIFY(explore.frameGeometry().right() > graph.frameGeometry().right());
+    }
+
+    // The explored curve shows on the screen with its key points, in the
+    // highlight color, and nowhere in the pictures or the drawing.
+    void theExploredCurveShowsOnTheScreenOnly()
+    {
+        frmGraph &graph = GraphWithTwoCurves();
+        Document().overlays().setKeyPointsShown(true);
+        const QImage plain = Screen(graph);
+        const QImage drawing = graph.surface().image();
+        const QImage picture = graph::Picture(Document().model(), graph.pictureMarks(), 1.0);
+        frmExplore &explore = OpenExplore(graph);
+        QTest::keyClick(InRow<QSlider>(explore, "sldValue", 2), Qt::Key_End);
+        // y = x² + 35 crosses x = 0.5 at y = 35.25, above the grid; at
+        // x = -5.5 it passes empty grid.
+        QVERIFY(Screen(graph) != plain);
+        QCOMPARE(graph.screenMarks().exploredCurve, std::optional(graph::Polynomial{1, 0, 35}));
+        QVERIFY(graph.screenMarks().keyPoints.size() > graph.pictureMarks().keyPoints.size());
+        QVERIFY(!graph.pictureMarks().exploredCurve);
+        QCOMPARE(graph::Picture(Document().model(), graph.pictureMarks(), 1.0), picture);
+        QCOMPARE(graph.surface().image(), drawing);
+    }
+
+    // Drawn or put in place of the curve it came from, the explored curve is
+    // one step of history; undone, the graph is as it was, pixel for pixel.
+    void keepingIsOneStepUndone_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("undoText");
+        QTest::addColumn<QStringList>("equations");
+        // clang-format off
+        QTest::newRow("drawn")    << QByteArray("cmdDraw")    << "เขียนกราฟพาราโบลา"
+                                  << QStringList{Line, Parabola, "y  =  1x²  +  0x  +  -3"};
+        QTest::newRow("replaced") << QByteArray("cmdReplace") << "แทนเส้นกราฟ"
+                                  << QStringList{Line, "y  =  1x²  +  0x  +  -3"};
+        // clang-format on
+    }
+    void keepingIsOneStepUndone()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, undoText);
+        QFETCH(QStringList, equations);
+        frmGraph &graph = GraphWithTwoCurves();
+        const QImage before = graph.surface().image();
+        const graph::DrawingRecord record = Document().model().record();
+        const int steps = Document().history().count();
+        frmExplore &explore = OpenExplore(graph);
+        QTest::keyClick(InRow<QSlider>(explore, "sldValue", 2), Qt::Key_PageUp);
+        QTest::mouseClick(explore.control<QPushButton>(button.constData()), Qt::LeftButton);
+        QCOMPARE(Document().history().count(), steps + 1);
+        QCOMPARE(Document().history().undoText(), undoText);
+        QStringList drawn;
+        for (const graph::RecordedCurve &curve : Document().model().record().curves())
+            drawn << graph::EquationOf(*graph::PolynomialOf(curve));
+        QCOMPARE(drawn, equations);
+        const QImage kept = graph.surface().image();
+        QVERIFY(kept != before);
+
+        Document().history().undo();
+        QCOMPARE(Document().model().record(), record);
+        QCOMPARE(graph.surface().image(), before);
+        Document().history().redo();
+        QCOMPARE(graph.surface().image(), kept);
+    }
+
+    // Replacing keeps the old curve's color, and a curve undone leaves
+    // nothing to replace.
+    void replacingFollowsTheDrawnCurve()
+    {
+        frmGraph &graph = GraphWithTwoCurves();
+        const Color color = std::get<graph::RecordedParabola>(Document().model().record().curves()[1]).color;
+        frmExplore &explore = OpenExplore(graph);
+        QTest::keyClick(InRow<QSlider>(explore, "sldValue", 0), Qt::Key_Right);
+        auto *replace = explore.control<QPushButton>("cmdReplace");
+        QTest::mouseClick(replace, Qt::LeftButton);
+        QCOMPARE(std::get<graph::RecordedParabola>(Document().model().record().curves()[1]).color, color);
+        Document().history().undo();
+        QVERIFY(replace->isEnabled());
+        Document().history().undo();
+        QVERIFY(!replace->isEnabled());
+    }
+
+    // Closed without keeping, the graph, its history and its screen are as
+    // they were.
+    void closingWithoutKeepingChangesNothing()
+    {
+        frmGraph &graph = GraphWithTwoCurves();
+        const graph::DrawingRecord record = Document().model().record();
+        const int steps = Document().history().count();
+        const QImage screen = Screen(graph);
+        frmExplore &explore = OpenExplore(graph);
+        QTest::keyClick(InRow<QSlider>(explore, "sldValue", 1), Qt::Key_End);
+        PasteOver(InRow<QLineEdit>(explore, "txtValue", 2), QStringLiteral("7"));
+        QVERIFY(Screen(graph) != screen);
+        QTest::mouseClick(explore.control<QPushButton>("cmdExit"), Qt::LeftButton);
+        QVERIFY(!LoadedInstance<frmExplore>());
+        QCOMPARE(Document().model().record(), record);
+        QCOMPARE(Document().history().count(), steps);
+        QVERIFY(!Document().overlays().exploredCurve());
+        QCOMPARE(Screen(graph), screen);
+    }
+};
+
+CURVISTA_TEST_MAIN(TestExplore)
+#include "test_explore.moc"
