@@ -131,7 +131,7 @@ private:
 class GraphModel::ReplaceStep : public QUndoCommand
 {
 public:
-    ReplaceStep(GraphModel &model, std::size_t index, RecordedCurve curve, const QString &name)
+    ReplaceStep(GraphModel &model, std::size_t index, const RecordedCurve &curve, const QString &name)
         : QUndoCommand(name), m_model(model), m_before(model.record()), m_after(model.record())
     {
         m_after.replaceCurve(index, curve);
@@ -275,7 +275,7 @@ void GraphModel::replaceCurve(std::size_t index, RecordedCurve curve)
         DrawCurve(NoMarks{}, curve, DrawArea{});
     }
     completeClearing(m_record.grid());
-    m_history.push(new ReplaceStep(*this, index, std::move(curve), m_stepNames[ReplacingName]));
+    m_history.push(new ReplaceStep(*this, index, curve, m_stepNames[ReplacingName]));
 }
 
 void GraphModel::plotPoint(Single &x, Single &y)
