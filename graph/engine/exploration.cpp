@@ -151,6 +151,83 @@ std::optional<ExploreFault> Exploration::setRangeTexts(std::size_t coefficient, 
     return std::nullopt;
 }
 
+double Exploration::snapped(std::size_t coefficient, double value) const
+{
+    return Snapped(m_coefficients.at(coefficient).range, value);
+}
+
+void Exploration::setValues(const std::vector<double> &values)
+{
+    bool moved = false;
+    for (std::size_t index = 0; index < values.size() && index < m_coefficients.size(); ++index) {
+        const double value = snapped(index, values[index]);
+        moved = moved || value != m_coefficients[index].value;
+        m_coefficients[index].value = value;
+    }
+    if (moved)
+        emit changed();
+}
+
+// A parabola with a = 0 has no vertex: its handles stand where a line's
+// intercept would, and one unit right of it.
+std::vector<HandleAt> Exploration::handles() const
+{
+    const Polynomial explored = curve();
+    if (m_kind == ExploredKind::Line)
+        return {{ExploreHandle::Intercept, {0, explored.c}},
+                {ExploreHandle::Slope, {SlopeHandleX, explored.at(SlopeHandleX)}}};
+    const double vertexX = explored.a != 0.0 ? -explored.b / (2 * explored.a) : 0.0;
+    return {{ExploreHandle::Vertex, {vertexX, explored.at(vertexX)}},
+            {ExploreHandle::Width, {vertexX + 1, explored.at(vertexX + 1)}}};
+}
+
+std::optional<ExploreHandle> Exploration::handleNear(QPointF world, double reach) const
+{
+    std::optional<ExploreHandle> nearest;
+    double nearestDistance = reach;
+    for (const HandleAt &handle : handles()) {
+        const double distance = std::hypot(handle.at.x() - world.x(), handle.at.y() - world.y());
+        if (distance <= nearestDistance) {
+            nearest = handle.handle;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void Exploration::drag(ExploreHandle handle, QPointF to)
+{
+    const Polynomial explored = curve();
+    switch (handle) {
+    case ExploreHandle::Intercept:
+        setValues({explored.b, to.y()});
+        return;
+    case ExploreHandle::Slope:
+        setValues({(to.y() - explored.c) / SlopeHandleX, explored.c});
+        return;
+    case ExploreHandle::Vertex:
+    case ExploreHandle::Width:
+        break;
+    }
+    if (m_kind != ExploredKind::Parabola)
+        return;
+    const HandleAt vertex = handles().front();
+    if (explored.a == 0.0) {
+        if (handle == ExploreHandle::Vertex)
+            setValues({0.0, explored.b, to.y()});
+        else
+            setValues({to.y() - explored.b - explored.c, explored.b, explored.c});
+        return;
+    }
+    const double a = handle == ExploreHandle::Vertex ? explored.a : snapped(0, to.y() - vertex.at.y());
+    const QPointF at = handle == ExploreHandle::Vertex ? to : vertex.at;
+    // c from the snapped b, so that the vertex stays as near the pointer as
+    // the steps allow; a flat curve is the line through the vertex.
+    const double b = snapped(1, -2 * a * at.x());
+    const double c = a != 0.0 ? at.y() + b * b / (4 * a) : at.y();
+    setValues({a, b, c});
+}
+
 Polynomial Exploration::curve() const
 {
     if (m_kind == ExploredKind::Line)

@@ -3,6 +3,7 @@
 #include "graph/engine/key_points.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
 
 #include <cstddef>
@@ -44,6 +45,18 @@ std::variant<ExploreRange, ExploreFault> ReadExploreRange(const QString &from, c
 
 enum class ExploredKind { Line, Parabola };
 
+// The points of the explored curve a pointer drags: a line's y-intercept
+// (moves c) and its point at x = 5 (turns it: m); a parabola's vertex (moves
+// it, a kept) and its point one unit right of the vertex (opens or closes it
+// about the vertex: a).
+enum class ExploreHandle { Intercept, Slope, Vertex, Width };
+struct HandleAt
+{
+    ExploreHandle handle;
+    QPointF at;
+};
+constexpr double SlopeHandleX = 5;
+
 // One coefficient being explored: its name as the equation writes it, its
 // value (always a whole number of steps inside the range) and its range.
 struct ExploredCoefficient
@@ -82,6 +95,14 @@ public:
     std::optional<ExploreFault> setRangeTexts(std::size_t coefficient, const QString &from, const QString &to,
                                               const QString &step);
 
+    // Where its handles stand, in world coordinates.
+    [[nodiscard]] std::vector<HandleAt> handles() const;
+    // The handle within reach of a world point, the nearest if more are.
+    [[nodiscard]] std::optional<ExploreHandle> handleNear(QPointF world, double reach) const;
+    // Moves the coefficients the handle stands for so that it follows the
+    // pointer to that world point, each value snapped to its steps.
+    void drag(ExploreHandle handle, QPointF to);
+
     [[nodiscard]] Polynomial curve() const;
     [[nodiscard]] QString equation() const;
 
@@ -93,6 +114,10 @@ signals:
     void changed();
 
 private:
+    // Sets each coefficient, snapped, and says so once.
+    void setValues(const std::vector<double> &values);
+    [[nodiscard]] double snapped(std::size_t coefficient, double value) const;
+
     ExploredKind m_kind = ExploredKind::Line;
     std::vector<ExploredCoefficient> m_coefficients;
     std::optional<std::size_t> m_drawn;

@@ -1,0 +1,117 @@
+#include "graph/engine/exploration.h"
+#include "test_support.h"
+
+Q_DECLARE_METATYPE(graph::ExploreRange)
+Q_DECLARE_METATYPE(graph::ExploredKind)
+Q_DECLARE_METATYPE(graph::ExploreHandle)
+Q_DECLARE_METATYPE(std::optional<graph::ExploreHandle>)
+Q_DECLARE_METATYPE(graph::Polynomial)
+
+using graph::ExploredKind;
+using graph::ExploreHandle;
+
+class TestExploration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A value lands on a whole number of steps, inside the range.
+    void valuesSnapToTheStepsInTheRange_data()
+    {
+        QTest::addColumn<graph::ExploreRange>("range");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("snapped");
+        const graph::ExploreRange fine{-10, 10, 0.1};
+        // clang-format off
+        QTest::newRow("on a step")            << fine                            << 1.3   << 1.3;
+        QTest::newRow("between steps")        << fine                            << -2.46 << -2.5;
+        QTest::newRow("below the range")      << fine                            << -12.0 << -10.0;
+        QTest::newRow("above the range")      << fine                            << 50.0  << 10.0;
+        QTest::newRow("coarse steps")         << graph::ExploreRange{-10, 10, 2} << 3.1   << 4.0;
+        QTest::newRow("ends off the steps")   << graph::ExploreRange{-9.5, 9.5, 1} << -12.0 << -9.0;
+        QTest::newRow("not a number")         << fine                            << qQNaN() << 0.0;
+        // clang-format on
+    }
+    void valuesSnapToTheStepsInTheRange()
+    {
+        QFETCH(graph::ExploreRange, range);
+        QFETCH(double, value);
+        QFETCH(double, snapped);
+        graph::Exploration exploration;
+        const auto text = [](double number) { return QString::number(number); };
+        QVERIFY(!exploration.setRangeTexts(0, text(range.from), text(range.to), text(range.step)));
+        exploration.setValue(0, value);
+        QCOMPARE(exploration.coefficients()[0].value, snapped);
+    }
+
+    // Which handle a press at a world point takes: the nearest in reach.
+    void aPressTakesTheHandleInReach_data()
+    {
+        QTest::addColumn<ExploredKind>("kind");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<std::optional<ExploreHandle>>("taken");
+        const std::optional<ExploreHandle> none;
+        // clang-format off
+        QTest::newRow("line, on the intercept")   << ExploredKind::Line     << QPointF(0.2, -1)  << std::optional(ExploreHandle::Intercept);
+        QTest::newRow("line, on the slope's")     << ExploredKind::Line     << QPointF(5, 9.3)   << std::optional(ExploreHandle::Slope);
+        QTest::newRow("line, between them")       << ExploredKind::Line     << QPointF(2.5, 4)   << none;
+        QTest::newRow("parabola, on the vertex")  << ExploredKind::Parabola << QPointF(0, -4.4)  << std::optional(ExploreHandle::Vertex);
+        QTest::newRow("parabola, on the width's") << ExploredKind::Parabola << QPointF(1, -3)    << std::optional(ExploreHandle::Width);
+        QTest::newRow("parabola, off both")       << ExploredKind::Parabola << QPointF(3, 5)     << none;
+        // clang-format on
+    }
+    void aPressTakesTheHandleInReach()
+    {
+        QFETCH(ExploredKind, kind);
+        QFETCH(QPointF, at);
+        QFETCH(std::optional<ExploreHandle>, taken);
+        graph::Exploration exploration;
+        // y = 2x - 1, or y = x² - 4.
+        exploration.start(kind, kind == ExploredKind::Line ? graph::Polynomial{0, 2, -1} : graph::Polynomial{1, 0, -4});
+        QCOMPARE(exploration.handleNear(at, 0.5), taken);
+    }
+
+    // A handle dragged to a point moves the coefficients it stands for, on
+    // their steps and inside their ranges.
+    void draggingAHandleMovesItsCoefficients_data()
+    {
+        QTest::addColumn<ExploredKind>("kind");
+        QTest::addColumn<graph::Polynomial>("curve");
+        QTest::addColumn<ExploreHandle>("handle");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<graph::Polynomial>("dragged");
+        const graph::Polynomial line{0, 2, -1};
+        const graph::Polynomial parabola{1, 0, -4};
+        // clang-format off
+        QTest::newRow("intercept up")             << ExploredKind::Line     << line     << ExploreHandle::Intercept << QPointF(0, 3)     << graph::Polynomial{0, 2, 3};
+        QTest::newRow("intercept past the range") << ExploredKind::Line     << line     << ExploreHandle::Intercept << QPointF(0, 50)    << graph::Polynomial{0, 2, 35};
+        QTest::newRow("slope flatter")            << ExploredKind::Line     << line     << ExploreHandle::Slope     << QPointF(5, 4)     << graph::Polynomial{0, 1, -1};
+        QTest::newRow("slope onto its steps")     << ExploredKind::Line     << line     << ExploreHandle::Slope     << QPointF(5, 0.23)  << graph::Polynomial{0, 0.2, -1};
+        QTest::newRow("vertex moved")             << ExploredKind::Parabola << parabola << ExploreHandle::Vertex    << QPointF(2, 1)     << graph::Polynomial{1, -4, 5};
+        QTest::newRow("vertex onto the steps")    << ExploredKind::Parabola << parabola << ExploreHandle::Vertex    << QPointF(0.33, 0)  << graph::Polynomial{1, -0.7, 0.1};
+        QTest::newRow("width opened")             << ExploredKind::Parabola << parabola << ExploreHandle::Width     << QPointF(1, -2)    << graph::Polynomial{2, 0, -4};
+        QTest::newRow("width turned over")        << ExploredKind::Parabola << graph::Polynomial{2, -4, 5} << ExploreHandle::Width << QPointF(2, 2) << graph::Polynomial{-1, 2, 2};
+        QTest::newRow("width flat at the vertex") << ExploredKind::Parabola << parabola << ExploreHandle::Width     << QPointF(1, -4)    << graph::Polynomial{0, 0, -4};
+        QTest::newRow("no vertex: c moves")       << ExploredKind::Parabola << graph::Polynomial{0, 1, 2} << ExploreHandle::Vertex << QPointF(3, 5) << graph::Polynomial{0, 1, 5};
+        QTest::newRow("no vertex: a from x = 1")  << ExploredKind::Parabola << graph::Polynomial{0, 1, 2} << ExploreHandle::Width << QPointF(1, 5) << graph::Polynomial{2, 1, 2};
+        // clang-format on
+    }
+    void draggingAHandleMovesItsCoefficients()
+    {
+        QFETCH(ExploredKind, kind);
+        QFETCH(graph::Polynomial, curve);
+        QFETCH(ExploreHandle, handle);
+        QFETCH(QPointF, to);
+        QFETCH(graph::Polynomial, dragged);
+        graph::Exploration exploration;
+        exploration.start(kind, curve);
+        exploration.drag(handle, to);
+        const graph::Polynomial moved = exploration.curve();
+        QCOMPARE(moved.a, dragged.a);
+        QCOMPARE(moved.b, dragged.b);
+        QCOMPARE(moved.c, dragged.c);
+    }
+};
+
+CURVISTA_GUI_TEST_MAIN(TestExploration)
+#include "test_exploration.moc"
