@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolTip>
 #include <QWindow>
 
@@ -128,6 +129,39 @@ void frmGraph::keyPressEvent(QKeyEvent *event)
                                    [event](GraphInteraction *interaction) { return interaction->keyPressed(*event); });
     if (!taken)
         Form::keyPressEvent(event);
+}
+
+void frmGraph::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPointF world = worldAt(event->position().toPoint());
+        m_pointer = world;
+        for (GraphInteraction *interaction : m_interactions) {
+            if (interaction->pointerPressed(world)) {
+                m_pointerTaker = interaction;
+                return;
+            }
+        }
+    }
+    Form::mousePressEvent(event);
+}
+
+void frmGraph::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF world = worldAt(event->position().toPoint());
+    m_pointer = world;
+    if (m_pointerTaker && m_pointerTaker->pointerMoved(world))
+        return;
+    Form::mouseMoveEvent(event);
+}
+
+void frmGraph::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_pointerTaker) {
+        std::exchange(m_pointerTaker, nullptr)->pointerReleased(worldAt(event->position().toPoint()));
+        return;
+    }
+    Form::mouseReleaseEvent(event);
 }
 
 graph::GraphMarks frmGraph::marks(graph::AxisLetters letters) const

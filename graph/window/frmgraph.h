@@ -51,6 +51,10 @@ protected:
     // Right click, or the Menu key: the window system sends both as this event.
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A finger's touch comes as these too, synthesized by Qt.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -66,6 +70,8 @@ private:
     graph::GraphDocument &m_document;
     QWidget *m_view = nullptr;
     TraceKeys *m_trace = nullptr;
+    // The interaction that took the pointer's press, until its release.
+    GraphInteraction *m_pointerTaker = nullptr;
     GraphCommands *m_commands = nullptr;
     std::vector<GraphInteraction *> m_interactions;
     // In world coordinates.
