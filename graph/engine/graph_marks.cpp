@@ -4,8 +4,27 @@
 #include "graph/engine/typed_curve.h"
 
 #include <QPainter>
+#include <QPen>
 
 namespace graph {
+
+namespace {
+
+// Filled dots ringed in the window's background, seen over any curve.
+void PaintHandles(QPainter &painter, const std::vector<QPointF> &handles, const QColor &color)
+{
+    if (handles.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1.0));
+    painter.setBrush(color);
+    for (const QPointF &handle : handles)
+        painter.drawEllipse(LogicalPoint(handle), HandleRadius, HandleRadius);
+    painter.restore();
+}
+
+} // namespace
 
 void PaintMarks(QPainter &painter, const GraphMarks &marks)
 {
@@ -14,6 +33,7 @@ void PaintMarks(QPainter &painter, const GraphMarks &marks)
         PaintTypedCurve(painter, curve, marks.color);
     if (marks.exploredCurve)
         PaintExploredCurve(painter, *marks.exploredCurve, marks.color);
+    PaintHandles(painter, marks.handles, marks.color);
     PaintKeyPoints(painter, marks.keyPoints, marks.color);
     if (marks.trace)
         PaintTraceMark(painter, *marks.trace, marks.color,

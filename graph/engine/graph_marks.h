@@ -18,8 +18,8 @@ class GraphModel;
 // What is shown over the drawing without being part of it, in logical pixels:
 // the axis letters (which the window's labels show on the screen), the rings
 // of the key points while shown, and the curves being typed, the trace
-// marker and the curve being explored (on the screen only), the last four in
-// the mark color.
+// marker and the curve being explored with the handles that drag it (on the
+// screen only), the last five in the mark color.
 struct GraphMarks
 {
     AxisLetters letters;
@@ -28,7 +28,11 @@ struct GraphMarks
     QColor color;
     std::optional<TraceMark> trace;
     std::optional<Polynomial> exploredCurve;
+    std::vector<QPointF> handles; // world coordinates
 };
+
+// A handle's dot, in logical pixels: big enough to find with a finger.
+constexpr double HandleRadius = 5.0;
 
 // Paints them over a graph painted in logical pixels: the one way every view
 // and every picture of the graph carries them.
