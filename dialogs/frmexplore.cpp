@@ -138,6 +138,8 @@ frmExplore::frmExplore(graph::GraphDocument &document)
     connect(drawing, &graph::GraphModel::lastCurveRemoved, this, &frmExplore::FollowGraph);
     connect(drawing, &graph::GraphModel::recordReplaced, this, &frmExplore::FollowGraph);
     Explore(std::nullopt);
+    // The graph's handles move the same coefficients.
+    m_document.overlays().setExploration(&m_exploration);
 }
 
 void frmExplore::Explore(std::optional<std::size_t> drawn)
@@ -297,6 +299,7 @@ void frmExplore::cmdReplace_Click()
 void frmExplore::Form_Unload()
 {
     m_document.overlays().setExploredCurve(std::nullopt);
+    m_document.overlays().setExploration(nullptr);
 }
 
 void frmExplore::cmdExit_Click()

@@ -86,6 +86,12 @@ void GraphOverlays::setExploredCurve(std::optional<Polynomial> curve)
         emit changed();
 }
 
+void GraphOverlays::setExploration(Exploration *exploration)
+{
+    if (std::exchange(m_exploration, exploration) != exploration)
+        emit changed();
+}
+
 GraphDocument::GraphDocument(QSize logicalSize, Color freshColor, QObject *parent)
     : QObject(parent), m_model(logicalSize, freshColor, m_history), m_freshColor(freshColor)
 {}

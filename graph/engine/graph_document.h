@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/engine/exploration.h"
 #include "graph/engine/graph_model.h"
 #include "graph/engine/grid.h"
 #include "graph/engine/table_of_values.h"
@@ -47,6 +48,9 @@ public:
     [[nodiscard]] const std::optional<TableShown> &table() const { return m_table; }
     void setExploredCurve(std::optional<Polynomial> curve);
     [[nodiscard]] const std::optional<Polynomial> &exploredCurve() const { return m_exploredCurve; }
+    // The exploration open, which the graph's handles move too; null while none is.
+    void setExploration(Exploration *exploration);
+    [[nodiscard]] Exploration *exploration() const { return m_exploration; }
 
 signals:
     void changed();
@@ -57,6 +61,7 @@ private:
     bool m_typedCurvesShown = false;
     std::map<const QObject *, Polynomial> m_typedCurves;
     std::optional<Polynomial> m_exploredCurve;
+    Exploration *m_exploration = nullptr;
 };
 
 // The one graph of a run and everything that goes with it: the drawing, the

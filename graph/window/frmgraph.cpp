@@ -1,5 +1,6 @@
 #include "frmgraph.h"
 
+#include "explore_handles.h"
 #include "graph_commands.h"
 #include "surface_view.h"
 #include "trace_keys.h"
@@ -91,6 +92,8 @@ frmGraph::frmGraph(graph::GraphDocument &document) : Form(Design()), m_document(
     setAttribute(Qt::WA_AlwaysShowToolTips);
     m_trace = new TraceKeys(m_document, this);
     addInteraction(m_trace);
+    m_handles = new ExploreHandles(m_document, this);
+    addInteraction(m_handles);
     m_commands = new GraphCommands(*this, m_document, *m_trace, [this] { return pictureMarks(); });
     connect(m_commands, &GraphCommands::tableOfValuesWanted, this, &frmGraph::tableOfValuesWanted);
     connect(m_commands, &GraphCommands::exploreWanted, this, &frmGraph::exploreWanted);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class ExploreHandles;
 class GraphCommands;
 class GraphInteraction;
 class QHelpEvent;
@@ -70,6 +71,7 @@ private:
     graph::GraphDocument &m_document;
     QWidget *m_view = nullptr;
     TraceKeys *m_trace = nullptr;
+    ExploreHandles *m_handles = nullptr;
     // The interaction that took the pointer's press, until its release.
     GraphInteraction *m_pointerTaker = nullptr;
     GraphCommands *m_commands = nullptr;
