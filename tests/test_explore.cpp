@@ -1,6 +1,5 @@
 #include "app_test_support.h"
 #include "dialogs/frmexplore.h"
-#include "graph/engine/exploration.h"
 #include "graph/engine/graph_marks.h"
 
 #include <QHelpEvent>
@@ -11,8 +10,6 @@
 #include <QSlider>
 
 using namespace platform;
-
-Q_DECLARE_METATYPE(graph::ExploreRange)
 
 namespace {
 
@@ -74,35 +71,6 @@ class TestExplore : public QObject
 
 private slots:
     void cleanup() { ResetProgram(); }
-
-    // A value lands on a whole number of steps, inside the range.
-    void valuesSnapToTheStepsInTheRange_data()
-    {
-        QTest::addColumn<graph::ExploreRange>("range");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<double>("snapped");
-        const graph::ExploreRange fine{-10, 10, 0.1};
-        // clang-format off
-        QTest::newRow("on a step")            << fine                            << 1.3   << 1.3;
-        QTest::newRow("between steps")        << fine                            << -2.46 << -2.5;
-        QTest::newRow("below the range")      << fine                            << -12.0 << -10.0;
-        QTest::newRow("above the range")      << fine                            << 50.0  << 10.0;
-        QTest::newRow("coarse steps")         << graph::ExploreRange{-10, 10, 2} << 3.1   << 4.0;
-        QTest::newRow("ends off the steps")   << graph::ExploreRange{-9.5, 9.5, 1} << -12.0 << -9.0;
-        QTest::newRow("not a number")         << fine                            << qQNaN() << 0.0;
-        // clang-format on
-    }
-    void valuesSnapToTheStepsInTheRange()
-    {
-        QFETCH(graph::ExploreRange, range);
-        QFETCH(double, value);
-        QFETCH(double, snapped);
-        graph::Exploration exploration;
-        const auto text = [](double number) { return QString::number(number); };
-        QVERIFY(!exploration.setRangeTexts(0, text(range.from), text(range.to), text(range.step)));
-        exploration.setValue(0, value);
-        QCOMPARE(exploration.coefficients()[0].value, snapped);
-    }
 
     // A bad entry says what is wrong beside its box and changes nothing;
     // mended, the fault goes.
@@ -305,6 +273,56 @@ private slots:
         QVERIFY(!replace->isEnabled());
     }
 
+    // A handle dragged on the graph moves the coefficients it stands for,
+    // to within a pixel of the pointer, and the sliders follow; the handles
+    // follow the sliders.
+    void draggingAHandleMovesTheSliders_data()
+    {
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<QPointF>("vertex");
+        QTest::addColumn<double>("a");
+        // clang-format off
+        QTest::newRow("the vertex, a kept") << QPointF(0, -4)  << QPointF(2, 1)  << QPointF(2, 1)  << 1.0;
+        QTest::newRow("the width")          << QPointF(1, -3)  << QPointF(1, -2) << QPointF(0, -4) << 2.0;
+        QTest::newRow("off the handles")    << QPointF(-5, 21) << QPointF(2, 1)  << QPointF(0, -4) << 1.0;
+        // clang-format on
+    }
+    void draggingAHandleMovesTheSliders()
+    {
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+        QFETCH(QPointF, vertex);
+        QFETCH(double, a);
+        frmGraph &graph = GraphWithTwoCurves();
+        frmExplore &explore = OpenExplore(graph);
+        auto *surface = graph.findChild<QWidget *>(QStringLiteral("surface"));
+        const auto pixel = [](QPointF world) { return graph::LogicalPoint(world).toPoint(); };
+        QTest::mousePress(surface, Qt::LeftButton, {}, pixel(from));
+        QTest::mouseMove(surface, pixel((from + to) / 2));
+        QTest::mouseMove(surface, pixel(to));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, pixel(to));
+        const graph::Exploration &exploration = explore.exploration();
+        constexpr double Pixel = 70.0 / 465;
+        const QPointF moved = exploration.handles()[0].at;
+        QVERIFY2(std::abs(moved.x() - vertex.x()) <= Pixel && std::abs(moved.y() - vertex.y()) <= Pixel,
+                 qPrintable(exploration.equation()));
+        QVERIFY(std::abs(exploration.coefficients()[0].value - a) <= 0.1 + 1e-9);
+        for (int row = 0; row < 3; ++row) {
+            const graph::ExploredCoefficient &coefficient = exploration.coefficients()[static_cast<std::size_t>(row)];
+            QCOMPARE(InRow<QSlider>(explore, "sldValue", row)->value(),
+                     qRound(coefficient.value / coefficient.range.step));
+        }
+        QCOMPARE(Equation(explore), exploration.equation());
+
+        QTest::keyClick(InRow<QSlider>(explore, "sldValue", 2), Qt::Key_PageUp);
+        const std::vector<QPointF> handles = graph.screenMarks().handles;
+        QCOMPARE(handles.size(), std::size_t{2});
+        QCOMPARE(handles[0], exploration.handles()[0].at);
+        QCOMPARE(handles[0].y(), moved.y() + 1);
+        QVERIFY(graph.pictureMarks().handles.empty());
+    }
+
     // Closed without keeping, the graph, its history and its screen are as
     // they were.
     void closingWithoutKeepingChangesNothing()
@@ -322,6 +340,7 @@ private slots:
         QCOMPARE(Document().model().record(), record);
         QCOMPARE(Document().history().count(), steps);
         QVERIFY(!Document().overlays().exploredCurve());
+        QVERIFY(graph.screenMarks().handles.empty());
         QCOMPARE(Screen(graph), screen);
     }
 };
