@@ -6,6 +6,7 @@ Q_DECLARE_METATYPE(graph::ExploredKind)
 Q_DECLARE_METATYPE(graph::ExploreHandle)
 Q_DECLARE_METATYPE(std::optional<graph::ExploreHandle>)
 Q_DECLARE_METATYPE(graph::Polynomial)
+Q_DECLARE_METATYPE(graph::SweepState)
 
 using graph::ExploredKind;
 using graph::ExploreHandle;
@@ -110,6 +111,32 @@ private slots:
         QCOMPARE(moved.a, dragged.a);
         QCOMPARE(moved.b, dragged.b);
         QCOMPARE(moved.c, dragged.c);
+    }
+
+    // A sweep crosses the range in SweepMilliseconds and turns back at each
+    // end, however long a tick took.
+    void aSweepTurnsBackAtTheEnds_data()
+    {
+        QTest::addColumn<graph::SweepState>("from");
+        QTest::addColumn<double>("milliseconds");
+        QTest::addColumn<graph::SweepState>("to");
+        // clang-format off
+        QTest::newRow("up a quarter")          << graph::SweepState{-10, 1} << 1000.0 << graph::SweepState{-5, 1};
+        QTest::newRow("down a quarter")        << graph::SweepState{0, -1}  << 1000.0 << graph::SweepState{-5, -1};
+        QTest::newRow("a whole sweep")         << graph::SweepState{-10, 1} << 4000.0 << graph::SweepState{10, 1};
+        QTest::newRow("turned at the top")     << graph::SweepState{8, 1}   << 800.0  << graph::SweepState{8, -1};
+        QTest::newRow("turned at the bottom")  << graph::SweepState{-9, -1} << 400.0  << graph::SweepState{-9, 1};
+        QTest::newRow("a long pause, twice")   << graph::SweepState{0, 1}   << 9000.0 << graph::SweepState{5, 1};
+        // clang-format on
+    }
+    void aSweepTurnsBackAtTheEnds()
+    {
+        QFETCH(graph::SweepState, from);
+        QFETCH(double, milliseconds);
+        QFETCH(graph::SweepState, to);
+        const graph::SweepState swept = graph::SweptOn(graph::ExploreRange{}, from, milliseconds);
+        QCOMPARE(swept.value, to.value);
+        QCOMPARE(swept.direction, to.direction);
     }
 };
 

@@ -67,6 +67,21 @@ std::variant<ExploreRange, ExploreFault> ReadExploreRange(const QString &from, c
     return range;
 }
 
+SweepState SweptOn(const ExploreRange &range, SweepState state, double milliseconds)
+{
+    const double span = range.to - range.from;
+    if (span <= 0)
+        return {range.from, state.direction};
+    double value = state.value + state.direction * span * milliseconds / SweepMilliseconds;
+    int direction = state.direction;
+    // However long the pause between ticks, the value stays on the range.
+    for (int turns = 0; turns < 2 && (value > range.to || value < range.from); ++turns) {
+        value = value > range.to ? 2 * range.to - value : 2 * range.from - value;
+        direction = -direction;
+    }
+    return {std::clamp(value, range.from, range.to), direction};
+}
+
 Exploration::Exploration(QObject *parent) : QObject(parent)
 {
     start(ExploredKind::Line, Polynomial{0, 1, 0});

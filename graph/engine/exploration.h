@@ -43,6 +43,19 @@ struct ExploreFault
 // The range the three boxes' texts give, or the first fault found in them.
 std::variant<ExploreRange, ExploreFault> ReadExploreRange(const QString &from, const QString &to, const QString &step);
 
+// A value swept back and forth over its range, a sweep from one end to the
+// other taking SweepMilliseconds: where it is, unsnapped, and which way it
+// goes (1 up, -1 down).
+constexpr double SweepMilliseconds = 4000;
+struct SweepState
+{
+    double value;
+    int direction;
+    bool operator==(const SweepState &) const = default;
+};
+// Where the sweep is that many milliseconds on, turned back at each end.
+SweepState SweptOn(const ExploreRange &range, SweepState state, double milliseconds);
+
 enum class ExploredKind { Line, Parabola };
 
 // The points of the explored curve a pointer drags: a line's y-intercept
