@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <utility>
 
@@ -33,6 +34,8 @@ void AddRow(std::vector<ControlDesign> &controls, int index)
     const ControlDesign row[] = {
         // name            kind   left   top        width height tab      caption
         {"lblName",        Label,   120, top + 30,    420,   315, tab,     {}, member},
+        //: The button that sweeps a coefficient back and forth over its range in Explore Curve; at most 40 pixels.
+        {"cmdPlay",        CommandButton, 4020, top, 600, 375, tab + 1, frmExplore::tr("เล่น"), member},
         {"txtValue",       TextBox,4680, top,        1095,   375, tab + 2, {}, member},
         {"lblValueFault",  Label,  5880, top - 60,   1800,   495, tab + 3, {}, fault},
         //: Before the box for the smallest value of a coefficient in Explore Curve; at most 40 pixels.
@@ -91,7 +94,7 @@ QList<QSlider *> PlaceSliders(QWidget *client)
         auto *slider = new QSlider(Qt::Horizontal, client);
         slider->setObjectName(QStringLiteral("sldValue"));
         slider->setProperty(ControlIndexProperty, index);
-        slider->setGeometry(TwipsToPixels(600, RowTop + index * RowHeight, 3960, 375));
+        slider->setGeometry(TwipsToPixels(600, RowTop + index * RowHeight, 3360, 375));
         slider->setSingleStep(1);
         // Page Up and Page Down move ten steps.
         slider->setPageStep(10);
@@ -105,12 +108,17 @@ QList<QSlider *> PlaceSliders(QWidget *client)
 frmExplore::frmExplore(graph::GraphDocument &document)
     : Form(Design()), m_document(document), lblEquation(bind<QLabel>("lblEquation")),
       lblName(bindArray<QLabel>("lblName")), sldValue(PlaceSliders(client())),
-      txtValue(bindArray<QLineEdit>("txtValue")), lblValueFault(bindArray<QLabel>("lblValueFault")),
-      txtFrom(bindArray<QLineEdit>("txtFrom")), txtTo(bindArray<QLineEdit>("txtTo")),
-      txtStep(bindArray<QLineEdit>("txtStep")), lblRangeFault(bindArray<QLabel>("lblRangeFault")),
-      cmdDraw(bind<QPushButton>("cmdDraw")), cmdReplace(bind<QPushButton>("cmdReplace")),
-      cmdExit(bind<QPushButton>("cmdExit"))
+      cmdPlay(bindArray<QPushButton>("cmdPlay")), txtValue(bindArray<QLineEdit>("txtValue")),
+      lblValueFault(bindArray<QLabel>("lblValueFault")), txtFrom(bindArray<QLineEdit>("txtFrom")),
+      txtTo(bindArray<QLineEdit>("txtTo")), txtStep(bindArray<QLineEdit>("txtStep")),
+      lblRangeFault(bindArray<QLabel>("lblRangeFault")), cmdDraw(bind<QPushButton>("cmdDraw")),
+      cmdReplace(bind<QPushButton>("cmdReplace")), cmdExit(bind<QPushButton>("cmdExit")), tmrSweep(new QTimer(this))
 {
+    tmrSweep->setObjectName(QStringLiteral("tmrSweep"));
+    // About the pace of a screen's frames.
+    constexpr int FrameMilliseconds = 16;
+    tmrSweep->setInterval(FrameMilliseconds);
+    handle(tmrSweep, &QTimer::timeout, &frmExplore::tmrSweep_Timer);
     // Row by row: the slider, its value, then its range; the buttons last.
     QWidget *previous = nullptr;
     const auto chain = [&previous](QWidget *next) {
@@ -119,11 +127,12 @@ frmExplore::frmExplore(graph::GraphDocument &document)
         previous = next;
     };
     for (int index = 0; index < Rows; ++index) {
-        for (QWidget *control : {static_cast<QWidget *>(sldValue[index]), static_cast<QWidget *>(txtValue[index]),
-                                 static_cast<QWidget *>(txtFrom[index]), static_cast<QWidget *>(txtTo[index]),
-                                 static_cast<QWidget *>(txtStep[index])})
+        for (QWidget *control : {static_cast<QWidget *>(sldValue[index]), static_cast<QWidget *>(cmdPlay[index]),
+                                 static_cast<QWidget *>(txtValue[index]), static_cast<QWidget *>(txtFrom[index]),
+                                 static_cast<QWidget *>(txtTo[index]), static_cast<QWidget *>(txtStep[index])})
             chain(control);
         handle(sldValue[index], &QSlider::valueChanged, &frmExplore::sldValue_Change, index);
+        handle(cmdPlay[index], &QPushButton::clicked, &frmExplore::cmdPlay_Click, index);
         handle(txtValue[index], &QLineEdit::textEdited, &frmExplore::txtValue_Change, index);
         for (QLineEdit *box : {txtFrom[index], txtTo[index], txtStep[index]})
             handle(box, &QLineEdit::textEdited, &frmExplore::Range_Change, index);
@@ -133,6 +142,7 @@ frmExplore::frmExplore(graph::GraphDocument &document)
     handle(cmdDraw, &QPushButton::clicked, &frmExplore::cmdDraw_Click);
     handle(cmdReplace, &QPushButton::clicked, &frmExplore::cmdReplace_Click);
     handle(cmdExit, &QPushButton::clicked, &frmExplore::cmdExit_Click);
+    connect(&m_exploration, &graph::Exploration::changed, this, &frmExplore::StopSweepOnChange);
     connect(&m_exploration, &graph::Exploration::changed, this, &frmExplore::ShowExploration);
     const graph::GraphModel *drawing = &m_document.model();
     connect(drawing, &graph::GraphModel::lastCurveRemoved, this, &frmExplore::FollowGraph);
@@ -185,6 +195,8 @@ void frmExplore::ShowRows()
         const graph::ExploredCoefficient &coefficient = coefficients[static_cast<std::size_t>(index)];
         lblName[index]->setText(coefficient.name + QStringLiteral(" :"));
         sldValue[index]->setAccessibleName(coefficient.name);
+        //: The accessible name of the button that sweeps a coefficient in Explore Curve: %1 is its letter.
+        cmdPlay[index]->setAccessibleName(tr("เล่นค่า %1").arg(coefficient.name));
         //: The accessible name of the box of a coefficient's value in Explore Curve: %1 is its letter.
         txtValue[index]->setAccessibleName(tr("ค่า %1").arg(coefficient.name));
         //: The accessible name of the box of a coefficient's smallest value: %1 is its letter.
@@ -264,6 +276,52 @@ void frmExplore::Range_Change(int index)
     lblRangeFault[index]->setText(fault ? fault->message : QString());
 }
 
+// Play on a row sweeps its value from where it is, up first unless at the
+// top; play on the row sweeping pauses it.
+void frmExplore::cmdPlay_Click(int index)
+{
+    const bool pausing = m_sweeping == index;
+    StopSweep();
+    if (pausing)
+        return;
+    const graph::ExploredCoefficient &coefficient = m_exploration.coefficients().at(static_cast<std::size_t>(index));
+    m_sweep = {coefficient.value, coefficient.value >= coefficient.range.to ? -1 : 1};
+    m_sweeping = index;
+    //: The play button of Explore Curve while its coefficient is swept; at most 40 pixels.
+    cmdPlay[index]->setText(tr("หยุด"));
+    m_sweepClock.start();
+    tmrSweep->start();
+}
+
+void frmExplore::tmrSweep_Timer()
+{
+    if (!m_sweeping)
+        return;
+    const auto row = static_cast<std::size_t>(*m_sweeping);
+    m_sweep = graph::SweptOn(m_exploration.coefficients().at(row).range, m_sweep,
+                             static_cast<double>(m_sweepClock.restart()));
+    m_sweepMoving = true;
+    m_exploration.setValue(row, m_sweep.value);
+    m_sweepMoving = false;
+}
+
+void frmExplore::StopSweep()
+{
+    tmrSweep->stop();
+    if (m_sweeping)
+        //: The button that sweeps a coefficient back and forth over its range in Explore Curve; at most 40 pixels.
+        cmdPlay[*m_sweeping]->setText(tr("เล่น"));
+    m_sweeping.reset();
+}
+
+// Anything but the sweep that moves the curve stops it: a slider, a box, a
+// handle, another curve to explore.
+void frmExplore::StopSweepOnChange()
+{
+    if (!m_sweepMoving)
+        StopSweep();
+}
+
 void frmExplore::cmdDraw_Click()
 {
     const graph::Polynomial curve = m_exploration.curve();
@@ -298,6 +356,7 @@ void frmExplore::cmdReplace_Click()
 
 void frmExplore::Form_Unload()
 {
+    StopSweep();
     m_document.overlays().setExploredCurve(std::nullopt);
     m_document.overlays().setExploration(nullptr);
 }

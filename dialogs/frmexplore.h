@@ -4,6 +4,8 @@
 #include "graph/engine/graph_document.h"
 #include "platform/forms/form.h"
 
+#include <QElapsedTimer>
+
 #include <cstddef>
 #include <optional>
 
@@ -11,11 +13,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
+class QTimer;
 
 // Explore Curve: a line's or a parabola's coefficients each on a slider and
 // in a box, with its range in three more, the curve shown live over the
 // graph in the highlight color; it can be drawn, or put in place of the
 // drawn curve it started from. Closed without either, the graph is as it was.
+// A row's play button sweeps its value back and forth until paused, until
+// anything else changes the curve, or until the window closes.
 class frmExplore : public platform::Form
 {
     Q_OBJECT
@@ -27,6 +32,8 @@ public:
     // the last drawn line or parabola, or a new line where none is drawn.
     void Explore(std::optional<std::size_t> drawn);
     [[nodiscard]] graph::Exploration &exploration() { return m_exploration; }
+    // The row whose value is being swept, if any.
+    [[nodiscard]] const std::optional<int> &sweeping() const { return m_sweeping; }
 
 protected:
     void Form_Unload() override;
@@ -40,6 +47,7 @@ private:
     QLabel *const lblEquation;
     const QList<QLabel *> lblName;
     const QList<QSlider *> sldValue;
+    const QList<QPushButton *> cmdPlay;
     const QList<QLineEdit *> txtValue;
     const QList<QLabel *> lblValueFault;
     const QList<QLineEdit *> txtFrom;
@@ -51,6 +59,12 @@ private:
     QPushButton *const cmdExit;
     // The row whose value box is being typed in: its text is the user's.
     std::optional<int> m_typing;
+    QTimer *const tmrSweep;
+    QElapsedTimer m_sweepClock;
+    std::optional<int> m_sweeping;
+    graph::SweepState m_sweep{};
+    // While the sweep itself moves the value, which stops it otherwise.
+    bool m_sweepMoving = false;
 
     void ShowRows();
     void ShowExploration();
@@ -58,6 +72,10 @@ private:
     void sldValue_Change(int index);
     void txtValue_Change(int index);
     void Range_Change(int index);
+    void cmdPlay_Click(int index);
+    void tmrSweep_Timer();
+    void StopSweep();
+    void StopSweepOnChange();
     void cmdDraw_Click();
     void cmdReplace_Click();
     void cmdExit_Click();

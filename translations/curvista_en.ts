@@ -425,6 +425,21 @@ and --help it takes the options every Qt program takes, such as
         <extracomment>The accessible name of the box of a coefficient&apos;s step: %1 is its letter.</extracomment>
         <translation>Step of %1</translation>
     </message>
+    <message>
+        <source>เล่น</source>
+        <extracomment>The button that sweeps a coefficient back and forth over its range in Explore Curve; at most 40 pixels.</extracomment>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>เล่นค่า %1</source>
+        <extracomment>The accessible name of the button that sweeps a coefficient in Explore Curve: %1 is its letter.</extracomment>
+        <translation>Play %1</translation>
+    </message>
+    <message>
+        <source>หยุด</source>
+        <extracomment>The play button of Explore Curve while its coefficient is swept; at most 40 pixels.</extracomment>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>frmGraph</name>
