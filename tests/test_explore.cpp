@@ -5,11 +5,19 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
+
+#include <functional>
 
 using namespace platform;
+
+// Something done to Explore Curve while a value is swept.
+using ExploreAction = std::function<void(frmExplore &)>;
+Q_DECLARE_METATYPE(ExploreAction)
 
 namespace {
 
@@ -321,6 +329,54 @@ private slots:
         QCOMPARE(handles[0], exploration.handles()[0].at);
         QCOMPARE(handles[0].y(), moved.y() + 1);
         QVERIFY(graph.pictureMarks().handles.empty());
+    }
+
+    // Play sweeps a value back and forth over its range; pausing, any other
+    // change of the curve and closing the window each stop it.
+    void aSweepStopsOnEachTrigger_data()
+    {
+        QTest::addColumn<ExploreAction>("action");
+        const auto click = [](const char *name, int row) {
+            return ExploreAction([name, row](frmExplore &explore) {
+                QTest::mouseClick(InRow<QPushButton>(explore, name, row), Qt::LeftButton);
+            });
+        };
+        // clang-format off
+        QTest::newRow("paused")               << click("cmdPlay", 2);
+        QTest::newRow("another row played")   << click("cmdPlay", 0);
+        QTest::newRow("a slider moved")       << ExploreAction([](frmExplore &e) { QTest::keyClick(InRow<QSlider>(e, "sldValue", 1), Qt::Key_Right); });
+        QTest::newRow("a value typed")        << ExploreAction([](frmExplore &e) { PasteOver(InRow<QLineEdit>(e, "txtValue", 0), QStringLiteral("3")); });
+        QTest::newRow("its range changed")    << ExploreAction([](frmExplore &e) { PasteOver(InRow<QLineEdit>(e, "txtStep", 2), QStringLiteral("1")); });
+        QTest::newRow("a handle dragged")     << ExploreAction([](frmExplore &e) { e.exploration().drag(graph::ExploreHandle::Width, QPointF(1, 0)); });
+        QTest::newRow("the window closed")    << ExploreAction([](frmExplore &e) { QTest::mouseClick(e.control<QPushButton>("cmdExit"), Qt::LeftButton); });
+        // clang-format on
+    }
+    void aSweepStopsOnEachTrigger()
+    {
+        QFETCH(ExploreAction, action);
+        frmExplore &explore = OpenExplore(GraphWithTwoCurves());
+        const QPointer<QTimer> timer = explore.findChild<QTimer *>(QStringLiteral("tmrSweep"));
+        auto *play = InRow<QPushButton>(explore, "cmdPlay", 2);
+        const double start = explore.exploration().coefficients()[2].value;
+        QTest::mouseClick(play, Qt::LeftButton);
+        QCOMPARE(explore.sweeping(), std::optional(2));
+        // The value moves, and the slider and the equation with it.
+        QTRY_VERIFY(explore.exploration().coefficients()[2].value > start);
+        QCOMPARE(InRow<QSlider>(explore, "sldValue", 2)->value(),
+                 qRound(explore.exploration().coefficients()[2].value / 0.1));
+        QCOMPARE(Equation(explore), explore.exploration().equation());
+
+        const bool closing = QTest::currentDataTag() == QByteArrayLiteral("the window closed");
+        const bool anotherRow = QTest::currentDataTag() == QByteArrayLiteral("another row played");
+        action(explore);
+        if (closing) {
+            QTRY_VERIFY(!timer);
+            QVERIFY(!Document().overlays().exploration());
+            return;
+        }
+        QCOMPARE(explore.sweeping(), anotherRow ? std::optional(0) : std::nullopt);
+        QCOMPARE(play->text(), QStringLiteral("เล่น"));
+        QCOMPARE(timer->isActive(), anotherRow);
     }
 
     // Closed without keeping, the graph, its history and its screen are as
