@@ -34,8 +34,8 @@ void AddRow(std::vector<ControlDesign> &controls, int index)
     const ControlDesign row[] = {
         // name            kind   left   top        width height tab      caption
         {"lblName",        Label,   120, top + 30,    420,   315, tab,     {}, member},
-        //: The button that sweeps a coefficient back and forth over its range in Explore Curve; at most 40 pixels.
-        {"cmdPlay",        CommandButton, 4020, top, 600, 375, tab + 1, frmExplore::tr("เล่น"), member},
+        //: The button that sweeps a coefficient back and forth over its range in Explore Curve; at most 48 pixels.
+        {"cmdPlay",        CommandButton, 3900, top, 720, 375, tab + 1, frmExplore::tr("เล่น"), member},
         {"txtValue",       TextBox,4680, top,        1095,   375, tab + 2, {}, member},
         {"lblValueFault",  Label,  5880, top - 60,   1800,   495, tab + 3, {}, fault},
         //: Before the box for the smallest value of a coefficient in Explore Curve; at most 40 pixels.
@@ -66,12 +66,12 @@ FormDesign Design()
     // clang-format off
     const ControlDesign buttons[] = {
         // name        kind          left   top  width height tab          caption
-        //: The button that draws the explored curve on the graph; at most 96 pixels.
-        {"cmdDraw",    CommandButton, 120, 4800, 1440,   495, Buttons,     frmExplore::tr("วาดเส้นนี้")},
-        //: The button that puts the explored curve in place of the drawn curve it started from; at most 96 pixels.
-        {"cmdReplace", CommandButton,1680, 4800, 1440,   495, Buttons + 1, frmExplore::tr("แทนเส้นเดิม")},
-        //: The button that closes Explore Curve; at most 96 pixels.
-        {"cmdExit",    CommandButton,6240, 4800, 1440,   495, Buttons + 2, frmExplore::tr("ปิดหน้าต่างนี้")},
+        //: The button that draws the explored curve on the graph; at most 120 pixels.
+        {"cmdDraw",    CommandButton, 120, 4800, 1800,   495, Buttons,     frmExplore::tr("วาดเส้นนี้")},
+        //: The button that puts the explored curve in place of the drawn curve it started from; at most 120 pixels.
+        {"cmdReplace", CommandButton,2040, 4800, 1800,   495, Buttons + 1, frmExplore::tr("แทนเส้นเดิม")},
+        //: The button that closes Explore Curve; at most 120 pixels.
+        {"cmdExit",    CommandButton,5880, 4800, 1800,   495, Buttons + 2, frmExplore::tr("ปิดหน้าต่างนี้")},
     };
     // clang-format on
     controls.insert(controls.end(), std::begin(buttons), std::end(buttons));
@@ -94,7 +94,7 @@ QList<QSlider *> PlaceSliders(QWidget *client)
         auto *slider = new QSlider(Qt::Horizontal, client);
         slider->setObjectName(QStringLiteral("sldValue"));
         slider->setProperty(ControlIndexProperty, index);
-        slider->setGeometry(TwipsToPixels(600, RowTop + index * RowHeight, 3360, 375));
+        slider->setGeometry(TwipsToPixels(600, RowTop + index * RowHeight, 3240, 375));
         slider->setSingleStep(1);
         // Page Up and Page Down move ten steps.
         slider->setPageStep(10);
@@ -287,7 +287,7 @@ void frmExplore::cmdPlay_Click(int index)
     const graph::ExploredCoefficient &coefficient = m_exploration.coefficients().at(static_cast<std::size_t>(index));
     m_sweep = {coefficient.value, coefficient.value >= coefficient.range.to ? -1 : 1};
     m_sweeping = index;
-    //: The play button of Explore Curve while its coefficient is swept; at most 40 pixels.
+    //: The play button of Explore Curve while its coefficient is swept; at most 48 pixels.
     cmdPlay[index]->setText(tr("หยุด"));
     m_sweepClock.start();
     tmrSweep->start();
@@ -309,7 +309,7 @@ void frmExplore::StopSweep()
 {
     tmrSweep->stop();
     if (m_sweeping)
-        //: The button that sweeps a coefficient back and forth over its range in Explore Curve; at most 40 pixels.
+        //: The button that sweeps a coefficient back and forth over its range in Explore Curve; at most 48 pixels.
         cmdPlay[*m_sweeping]->setText(tr("เล่น"));
     m_sweeping.reset();
 }

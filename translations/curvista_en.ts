@@ -387,17 +387,17 @@ and --help it takes the options every Qt program takes, such as
     </message>
     <message>
         <source>วาดเส้นนี้</source>
-        <extracomment>The button that draws the explored curve on the graph; at most 96 pixels.</extracomment>
+        <extracomment>The button that draws the explored curve on the graph; at most 120 pixels.</extracomment>
         <translation>Draw This Curve</translation>
     </message>
     <message>
         <source>แทนเส้นเดิม</source>
-        <extracomment>The button that puts the explored curve in place of the drawn curve it started from; at most 96 pixels.</extracomment>
+        <extracomment>The button that puts the explored curve in place of the drawn curve it started from; at most 120 pixels.</extracomment>
         <translation>Replace the Curve</translation>
     </message>
     <message>
         <source>ปิดหน้าต่างนี้</source>
-        <extracomment>The button that closes Explore Curve; at most 96 pixels.</extracomment>
+        <extracomment>The button that closes Explore Curve; at most 120 pixels.</extracomment>
         <translation>Close this window</translation>
     </message>
     <message>
@@ -427,7 +427,7 @@ and --help it takes the options every Qt program takes, such as
     </message>
     <message>
         <source>เล่น</source>
-        <extracomment>The button that sweeps a coefficient back and forth over its range in Explore Curve; at most 40 pixels.</extracomment>
+        <extracomment>The button that sweeps a coefficient back and forth over its range in Explore Curve; at most 48 pixels.</extracomment>
         <translation>Play</translation>
     </message>
     <message>
@@ -437,7 +437,7 @@ and --help it takes the options every Qt program takes, such as
     </message>
     <message>
         <source>หยุด</source>
-        <extracomment>The play button of Explore Curve while its coefficient is swept; at most 40 pixels.</extracomment>
+        <extracomment>The play button of Explore Curve while its coefficient is swept; at most 48 pixels.</extracomment>
         <translation>Pause</translation>
     </message>
 </context>
