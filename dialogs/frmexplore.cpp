@@ -2,6 +2,7 @@
 
 #include "platform/core/values.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,7 +60,7 @@ FormDesign Design()
     const ControlLook equation{.font = FontSpec{.points = 9.75, .bold = true}};
     constexpr int Buttons = 1 + 3 * TabsPerRow;
     std::vector<ControlDesign> controls{
-        {"lblEquation", Label, 120, 150, 7560, 375, 0, {}, equation},
+        {"lblEquation", Label, 120, 150, 5280, 375, 0, {}, equation},
     };
     for (int index = 0; index < 3; ++index)
         AddRow(controls, index);
@@ -103,10 +104,24 @@ QList<QSlider *> PlaceSliders(QWidget *client)
     return sliders;
 }
 
+QComboBox *PlaceKindList(QWidget *client)
+{
+    auto *list = new QComboBox(client);
+    list->setObjectName(QStringLiteral("cboKind"));
+    list->setGeometry(TwipsToPixels(5520, 90, 2160, 375));
+    //: In the list of Explore Curve's kinds of curve: y = mx + c.
+    list->addItem(frmExplore::tr("เส้นตรง"));
+    //: In the list of Explore Curve's kinds of curve: y = ax² + bx + c.
+    list->addItem(frmExplore::tr("พาราโบลา"));
+    //: The accessible name of the list of kinds of curve in Explore Curve.
+    list->setAccessibleName(frmExplore::tr("ชนิดของเส้นกราฟ"));
+    return list;
+}
+
 } // namespace
 
 frmExplore::frmExplore(graph::GraphDocument &document)
-    : Form(Design()), m_document(document), lblEquation(bind<QLabel>("lblEquation")),
+    : Form(Design()), m_document(document), lblEquation(bind<QLabel>("lblEquation")), cboKind(PlaceKindList(client())),
       lblName(bindArray<QLabel>("lblName")), sldValue(PlaceSliders(client())),
       cmdPlay(bindArray<QPushButton>("cmdPlay")), txtValue(bindArray<QLineEdit>("txtValue")),
       lblValueFault(bindArray<QLabel>("lblValueFault")), txtFrom(bindArray<QLineEdit>("txtFrom")),
@@ -126,6 +141,8 @@ frmExplore::frmExplore(graph::GraphDocument &document)
             QWidget::setTabOrder(previous, next);
         previous = next;
     };
+    chain(cboKind);
+    handle(cboKind, &QComboBox::activated, &frmExplore::cboKind_Click);
     for (int index = 0; index < Rows; ++index) {
         for (QWidget *control : {static_cast<QWidget *>(sldValue[index]), static_cast<QWidget *>(cmdPlay[index]),
                                  static_cast<QWidget *>(txtValue[index]), static_cast<QWidget *>(txtFrom[index]),
@@ -230,6 +247,10 @@ void frmExplore::ShowExploration()
             txtValue[row]->setText(SingleToText(static_cast<Single>(coefficient.value)));
     }
     lblEquation->setText(m_exploration.equation());
+    {
+        const QSignalBlocker quiet(cboKind);
+        cboKind->setCurrentIndex(m_exploration.kind() == graph::ExploredKind::Parabola ? 1 : 0);
+    }
     m_document.overlays().setExploredCurve(m_exploration.curve());
     cmdReplace->setEnabled(m_exploration.drawn().has_value());
 }
@@ -249,6 +270,18 @@ void frmExplore::FollowGraph()
     if (!same)
         m_exploration.setDrawn(std::nullopt);
     cmdReplace->setEnabled(m_exploration.drawn().has_value());
+}
+
+// A new curve of the kind chosen, keeping the slope (as b) and c; a new
+// parabola starts with a = 1.
+void frmExplore::cboKind_Click()
+{
+    const auto kind = cboKind->currentIndex() == 1 ? graph::ExploredKind::Parabola : graph::ExploredKind::Line;
+    if (kind == m_exploration.kind())
+        return;
+    const graph::Polynomial curve = m_exploration.curve();
+    m_exploration.start(kind, {kind == graph::ExploredKind::Parabola ? 1.0 : 0.0, curve.b, curve.c});
+    ShowRows();
 }
 
 void frmExplore::sldValue_Change(int index)

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,6 +20,7 @@ class QTimer;
 // in a box, with its range in three more, the curve shown live over the
 // graph in the highlight color; it can be drawn, or put in place of the
 // drawn curve it started from. Closed without either, the graph is as it was.
+// Choosing a line or a parabola explores a new curve of that kind.
 // A row's play button sweeps its value back and forth until paused, until
 // anything else changes the curve, or until the window closes.
 class frmExplore : public platform::Form
@@ -45,6 +47,7 @@ private:
     graph::GraphDocument &m_document;
     graph::Exploration m_exploration;
     QLabel *const lblEquation;
+    QComboBox *const cboKind;
     const QList<QLabel *> lblName;
     const QList<QSlider *> sldValue;
     const QList<QPushButton *> cmdPlay;
@@ -69,6 +72,7 @@ private:
     void ShowRows();
     void ShowExploration();
     void FollowGraph();
+    void cboKind_Click();
     void sldValue_Change(int index);
     void txtValue_Change(int index);
     void Range_Change(int index);

@@ -440,6 +440,21 @@ and --help it takes the options every Qt program takes, such as
         <extracomment>The play button of Explore Curve while its coefficient is swept; at most 48 pixels.</extracomment>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>เส้นตรง</source>
+        <extracomment>In the list of Explore Curve&apos;s kinds of curve: y = mx + c.</extracomment>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>พาราโบลา</source>
+        <extracomment>In the list of Explore Curve&apos;s kinds of curve: y = ax² + bx + c.</extracomment>
+        <translation>Parabola</translation>
+    </message>
+    <message>
+        <source>ชนิดของเส้นกราฟ</source>
+        <extracomment>The accessible name of the list of kinds of curve in Explore Curve.</extracomment>
+        <translation>Kind of curve</translation>
+    </message>
 </context>
 <context>
     <name>frmGraph</name>
