@@ -2,6 +2,7 @@
 #include "dialogs/frmexplore.h"
 #include "graph/engine/graph_marks.h"
 
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,6 +200,37 @@ private slots:
         // Beside the graph where there is room, else over its right edge.
         QVERIFY(graph.screen()->availableGeometry().contains(explore.frameGeometry()));
         QVERIFY(explore.frameGeometry().right() > graph.frameGeometry().right());
+    }
+
+    // Another kind chosen starts a new curve of it, which replaces nothing.
+    void choosingAKindStartsANewCurve_data()
+    {
+        QTest::addColumn<bool>("curves");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("equation");
+        QTest::addColumn<bool>("replaceable");
+        // clang-format off
+        QTest::newRow("a parabola, nothing drawn") << false << 1 << "y  =  1x²  +  1x  +  0" << false;
+        QTest::newRow("a line for the parabola")   << true  << 0 << "y  =  0x  +  -4"        << false;
+        QTest::newRow("the same kind again")       << true  << 1 << Parabola                 << true;
+        // clang-format on
+    }
+    void choosingAKindStartsANewCurve()
+    {
+        QFETCH(bool, curves);
+        QFETCH(int, kind);
+        QFETCH(QString, equation);
+        QFETCH(bool, replaceable);
+        frmGraph &graph = GraphWithTwoCurves();
+        if (!curves)
+            Document().clear();
+        frmExplore &explore = OpenExplore(graph);
+        auto *kinds = explore.findChild<QComboBox *>(QStringLiteral("cboKind"));
+        kinds->setCurrentIndex(kind);
+        Q_EMIT kinds->activated(kind);
+        QCOMPARE(Equation(explore), equation);
+        QCOMPARE(InRow<QSlider>(explore, "sldValue", 2)->isVisibleTo(&explore), kind == 1);
+        QCOMPARE(explore.control<QPushButton>("cmdReplace")->isEnabled(), replaceable);
     }
 
     // The explored curve shows on the screen with its key points, in the
