@@ -169,6 +169,12 @@ frmExplore::frmExplore(graph::GraphDocument &document)
     m_document.overlays().setExploration(&m_exploration);
 }
 
+frmExplore::~frmExplore()
+{
+    if (m_document.overlays().exploration() == &m_exploration)
+        m_document.overlays().setExploration(nullptr);
+}
+
 void frmExplore::Explore(std::optional<std::size_t> drawn)
 {
     const std::vector<graph::RecordedCurve> &curves = m_document.model().record().curves();

@@ -29,6 +29,9 @@ class frmExplore : public platform::Form
 
 public:
     explicit frmExplore(graph::GraphDocument &document);
+    // Destroyed without unloading too (the run's end), it leaves the graph
+    // no exploration to reach.
+    ~frmExplore() override;
 
     // Explores the drawn curve at that place, if a line or a parabola; else
     // the last drawn line or parabola, or a new line where none is drawn.
