@@ -127,10 +127,10 @@ void Exploration::start(ExploredKind kind, const Polynomial &curve, std::optiona
 void Exploration::setValue(std::size_t coefficient, double value)
 {
     ExploredCoefficient &changing = m_coefficients.at(coefficient);
-    const double snapped = Snapped(changing.range, value);
-    if (snapped == changing.value)
+    const double kept = Snapped(changing.range, value);
+    if (kept == changing.value)
         return;
-    changing.value = snapped;
+    changing.value = kept;
     emit changed();
 }
 

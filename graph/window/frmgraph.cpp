@@ -139,11 +139,12 @@ void frmGraph::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         const QPointF world = worldAt(event->position().toPoint());
         m_pointer = world;
-        for (GraphInteraction *interaction : m_interactions) {
-            if (interaction->pointerPressed(world)) {
-                m_pointerTaker = interaction;
-                return;
-            }
+        const auto taker =
+            std::find_if(m_interactions.begin(), m_interactions.end(),
+                         [world](GraphInteraction *interaction) { return interaction->pointerPressed(world); });
+        if (taker != m_interactions.end()) {
+            m_pointerTaker = *taker;
+            return;
         }
     }
     Form::mousePressEvent(event);
