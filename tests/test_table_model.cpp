@@ -1,8 +1,11 @@
 #include "graph/engine/table_model.h"
 #include "test_support.h"
 
-#include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QtTest/qttestglobal.h>
+#if QT_CONFIG(itemmodeltester)
+#include <QAbstractItemModelTester>
+#endif
 
 #include <functional>
 #include <optional>
@@ -35,7 +38,10 @@ struct CheckedModel
         model.setCurve(curve);
     }
     TableModel model;
+#if QT_CONFIG(itemmodeltester)
+    // The cross-built Qts leave the tester out.
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+#endif
 };
 
 } // namespace
