@@ -395,7 +395,7 @@ test('a saved SVG arrives as a download', async ({ page, url }) => {
 
 // The graph's menu's entries, counted up from its bottom; the arrow keys pass
 // over its separators.
-const MENU = { copyLink: 0, openLesson: 1, saveLesson: 2, table: 4 };
+const MENU = { copyLink: 0, openLesson: 1, saveLesson: 2, table: 5 };
 
 // The graph's menu, opened with the right button, with its entry that many
 // places up from the bottom chosen: from none, the menu wraps to its last.

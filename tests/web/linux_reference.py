@@ -46,7 +46,7 @@ MESSAGE = "Curvista"
 TABLE = "ตารางค่า"
 # The Up keys that reach the table's entry in the graph's menu: from none
 # chosen, the menu wraps to its last entry, and passes over separators.
-TABLE_ENTRY = 4
+TABLE_ENTRY = 5
 BLACK = (0, 0, 0)
 FONT_SETTINGS = """<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
