@@ -61,6 +61,20 @@ inline bool Activate(QWidget &window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+// The graph window with the grid, y = 2x - 1 and y = x² - 4, shown.
+inline frmGraph &GraphWithTwoCurves()
+{
+    StartProgram();
+    graph_mdl::DrawGrid(Document());
+    graph_mdl::PlotLinear(Document(), 2, -1);
+    graph_mdl::PlotParabola(Document(), 1, 0, -4);
+    frmGraph &graph = platform::Instance<frmGraph>();
+    graph.Show();
+    if (!Activate(graph))
+        QTest::qFail("the graph window did not become active", __FILE__, __LINE__);
+    return graph;
+}
+
 // Where a window's client area stands, from the primary screen's corner.
 inline QPoint ClientPlace(const platform::Form &form)
 {

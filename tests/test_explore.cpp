@@ -25,20 +25,6 @@ namespace {
 const QString Line = QStringLiteral("y  =  2x  +  -1");
 const QString Parabola = QStringLiteral("y  =  1x²  +  0x  +  -4");
 
-// The graph window with the grid, y = 2x - 1 and y = x² - 4, shown.
-frmGraph &GraphWithTwoCurves()
-{
-    StartProgram();
-    graph_mdl::DrawGrid(Document());
-    graph_mdl::PlotLinear(Document(), 2, -1);
-    graph_mdl::PlotParabola(Document(), 1, 0, -4);
-    frmGraph &graph = Instance<frmGraph>();
-    graph.Show();
-    if (!Activate(graph))
-        QTest::qFail("the graph window did not become active", __FILE__, __LINE__);
-    return graph;
-}
-
 // Explore Curve, opened from the graph's shortcut as a user opens it.
 frmExplore &OpenExplore(frmGraph &graph)
 {
