@@ -48,12 +48,13 @@ void Program::showTableOfValues()
         PlaceBesideTheGraph(table);
 }
 
-// The curve under the pointer where the menu was opened, else the last drawn.
-void Program::showExplore()
+// The curve under the pointer where the menu was opened, else the last drawn;
+// or where a lesson left off.
+template <class Start> void Program::showExplore(Start &&start)
 {
     const bool wasLoaded = platform::LoadedInstance<frmExplore>() != nullptr;
     frmExplore &explore = platform::Instance<frmExplore>();
-    explore.Explore(platform::Instance<frmGraph>().curveUnderPointer());
+    explore.Explore(std::forward<Start>(start));
     explore.Show();
     if (!wasLoaded && !m_pageFitter)
         PlaceBesideTheGraph(explore);
@@ -69,7 +70,8 @@ Program::Program()
         // Unloading the window destroys what was drawn on it.
         QObject::connect(window, &platform::Form::unloaded, &m_document, &graph::GraphDocument::clear);
         QObject::connect(window, &frmGraph::tableOfValuesWanted, [this] { showTableOfValues(); });
-        QObject::connect(window, &frmGraph::exploreWanted, [this] { showExplore(); });
+        QObject::connect(window, &frmGraph::exploreWanted,
+                         [this] { showExplore(platform::Instance<frmGraph>().curveUnderPointer()); });
         return window;
     });
     SetFormMaker<frmControl>([this] { return placed(new frmControl(m_document), Panel); });
@@ -80,6 +82,8 @@ Program::Program()
     SetFormMaker<frmExplore>([this] { return placed(new frmExplore(m_document), Dialog); });
     // The document goes on past a failure; the user hears of it here.
     QObject::connect(&m_document, &graph::GraphDocument::failed, &platform::ReportRuntimeError);
+    QObject::connect(&m_document, &graph::GraphDocument::explorationOpened,
+                     [this](const graph::ExplorationState &state) { showExplore(state); });
     // Drawing loads the window that shows the graph, hidden, if it is not.
     QObject::connect(&m_document, &graph::GraphDocument::drawnOn, [] { platform::Instance<frmGraph>(); });
 }

@@ -27,5 +27,5 @@ private:
     // The window, at its place on the page where the page is fitted.
     template <class F> F *placed(F *window, page_layout::Role role);
     void showTableOfValues();
-    void showExplore();
+    template <class Start> void showExplore(Start &&start);
 };

@@ -198,6 +198,12 @@ void frmExplore::Explore(std::optional<std::size_t> drawn)
     ShowRows();
 }
 
+void frmExplore::Explore(const graph::ExplorationState &state)
+{
+    m_exploration.restore(state);
+    ShowRows();
+}
+
 // Each row as the exploration starts it: its name, its range, its value.
 void frmExplore::ShowRows()
 {

@@ -36,6 +36,8 @@ public:
     // Explores the drawn curve at that place, if a line or a parabola; else
     // the last drawn line or parabola, or a new line where none is drawn.
     void Explore(std::optional<std::size_t> drawn);
+    // Explores as a lesson left off: the same curve, ranges and values.
+    void Explore(const graph::ExplorationState &state);
     [[nodiscard]] graph::Exploration &exploration() { return m_exploration; }
     // The row whose value is being swept, if any.
     [[nodiscard]] const std::optional<int> &sweeping() const { return m_sweeping; }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -395,6 +396,44 @@ private slots:
         QCOMPARE(explore.sweeping(), anotherRow ? std::optional(0) : std::nullopt);
         QCOMPARE(play->text(), QStringLiteral("เล่น"));
         QCOMPARE(timer->isActive(), anotherRow);
+    }
+
+    // A lesson or a link saved while exploring opens Explore Curve where it
+    // was left: the same curve, ranges, values and drawn curve to replace.
+    void aLessonOpensTheExplorationAgain_data()
+    {
+        QTest::addColumn<bool>("byLink");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a link") << true;
+    }
+    void aLessonOpensTheExplorationAgain()
+    {
+        QFETCH(bool, byLink);
+        frmGraph &graph = GraphWithTwoCurves();
+        frmExplore &explore = OpenExplore(graph);
+        PasteOver(InRow<QLineEdit>(explore, "txtStep", 1), QStringLiteral("0.5"));
+        PasteOver(InRow<QLineEdit>(explore, "txtFrom", 1), QStringLiteral("-4"));
+        QTest::keyClick(InRow<QSlider>(explore, "sldValue", 1), Qt::Key_Home);
+        const graph::ExplorationState left = explore.exploration().state();
+        QCOMPARE(Equation(explore), QStringLiteral("y  =  1x²  +  -4x  +  -4"));
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("m.curvista"));
+        const QString link = Document().lessonLinkFragment();
+        Document().saveLesson(path);
+        QTest::mouseClick(explore.control<QPushButton>("cmdExit"), Qt::LeftButton);
+        Document().clear();
+
+        if (byLink)
+            Document().openLessonLink(link);
+        else
+            Document().openLesson(path);
+        frmExplore *opened = LoadedInstance<frmExplore>();
+        QVERIFY(opened && opened->isVisible());
+        QCOMPARE(opened->exploration().state(), left);
+        QCOMPARE(Equation(*opened), QStringLiteral("y  =  1x²  +  -4x  +  -4"));
+        QCOMPARE(InRow<QLineEdit>(*opened, "txtFrom", 1)->text(), QStringLiteral("-4"));
+        QVERIFY(opened->control<QPushButton>("cmdReplace")->isEnabled());
+        QCOMPARE(Document().model().record().curves().size(), std::size_t{2});
     }
 
     // Closed without keeping, the graph, its history and its screen are as

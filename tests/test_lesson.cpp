@@ -12,6 +12,8 @@ using namespace scripts;
 
 using Curves = std::vector<LessonCurve>;
 Q_DECLARE_METATYPE(Curves)
+using Exploring = std::optional<ExplorationState>;
+Q_DECLARE_METATYPE(Exploring)
 
 namespace {
 
@@ -28,6 +30,24 @@ QByteArray LessonWith(const QByteArray &curves)
     return R"({"format": "curvista-lesson", "version": 1, "colours": {"axes": "#646464", "grid": "#dcdcdc",
                "curves": "#000000", "paper": "#ffffff"}, "curves": [)" +
            curves + "]}";
+}
+
+// A lesson of a line and a parabola that explores as given.
+QByteArray ExploringLesson(const QByteArray &explore)
+{
+    return LessonWith(R"({"kind": "line", "m": 2, "c": -1}, {"kind": "parabola", "a": 1, "b": 0, "c": -4})")
+               .replace("\"version\": 1", "\"version\": 2")
+               .chopped(1) +
+           R"(, "explore": )" + explore + "}";
+}
+
+ExplorationState ParabolaExplored(std::optional<std::size_t> drawn)
+{
+    return {ExploredKind::Parabola,
+            {{QStringLiteral("a"), 0.5, {-2, 2, 0.5}},
+             {QStringLiteral("b"), -3, {-10, 10, 0.1}},
+             {QStringLiteral("c"), 1.25, {-35, 35, 0.25}}},
+            drawn};
 }
 
 } // namespace
@@ -72,6 +92,71 @@ private slots:
         QCOMPARE(OpenLesson(path), lesson);
     }
 
+    // A lesson without a curve to explore is written as it always was, so
+    // that programs that know no exploring read it.
+    void aPlainLessonKeepsItsFirstForm()
+    {
+        const Lesson lesson{.colors = Dark, .curves = {LessonLine{1, 10}}};
+        QCOMPARE(LessonJson(lesson), QByteArray(R"({
+    "colours": {
+        "axes": "#fafa00",
+        "curves": "#ff0000",
+        "grid": "#28285a",
+        "paper": "#00003c"
+    },
+    "curves": [
+        {
+            "c": 10,
+            "kind": "line",
+            "m": 1
+        }
+    ],
+    "format": "curvista-lesson",
+    "version": 1
+}
+)"));
+    }
+
+    // The curve to explore comes back with its ranges, values and the drawn
+    // curve it explores, in a file of the second version.
+    void anExplorationRoundTrips_data()
+    {
+        QTest::addColumn<Exploring>("exploring");
+        QTest::addColumn<QByteArray>("written");
+        const ExplorationState line{
+            ExploredKind::Line, {{QStringLiteral("m"), -0.3, {-1, 1, 0.1}}, {QStringLiteral("c"), 4, {0, 8, 2}}}, 0};
+        QTest::newRow("a drawn line") << Exploring(line) << QByteArray("\"curve\": 1");
+        QTest::newRow("a new parabola") << Exploring(ParabolaExplored(std::nullopt)) << QByteArray("\"step\": 0.25");
+        QTest::newRow("the drawn parabola") << Exploring(ParabolaExplored(1)) << QByteArray("\"curve\": 2");
+    }
+    void anExplorationRoundTrips()
+    {
+        QFETCH(Exploring, exploring);
+        QFETCH(QByteArray, written);
+        const Lesson lesson{
+            .colors = Dark, .curves = {LessonLine{2, -1}, LessonParabola{1, 0, -4}}, .exploration = exploring};
+        const QByteArray json = LessonJson(lesson);
+        QVERIFY2(json.contains("\"version\": 2"), json.constData());
+        QVERIFY2(json.contains(written), json.constData());
+        const auto read = ParseLesson(json);
+        if (const auto *fault = std::get_if<QString>(&read))
+            QFAIL(qPrintable(*fault));
+        QCOMPARE(std::get<Lesson>(read), lesson);
+    }
+
+    // The explored curve's place among the record's curves becomes its place
+    // among the lesson's, which leave points and segments out.
+    void theExploredCurveIsFoundInTheLesson()
+    {
+        TestGraph graph;
+        Grid(graph, Dark);
+        Linear(graph, 1, 10);
+        Point(graph, 1, 1);
+        Parabola(graph, 1, 0, -4);
+        const Lesson lesson = LessonOf(graph.record(), Light, ParabolaExplored(2));
+        QCOMPARE(lesson.exploration, Exploring(ParabolaExplored(1)));
+    }
+
     // What was drawn since the last clearing, lines and parabolas, with the
     // grid's colors.
     void lessonOfTheGraph()
@@ -101,7 +186,14 @@ private slots:
         // clang-format off
         QTest::newRow("not JSON")              << QByteArray("y = x + 1")                                       << "JSON";
         QTest::newRow("another format")        << QByteArray(R"({"format": "drawing", "version": 1})")          << "Curvista";
-        QTest::newRow("a later version")       << LessonWith("").replace("\"version\": 1", "\"version\": 2")   << "2";
+        QTest::newRow("a later version")       << LessonWith("").replace("\"version\": 1", "\"version\": 3")   << "3";
+        QTest::newRow("explored: a circle")    << ExploringLesson(R"({"kind": "circle"})")                     << "";
+        QTest::newRow("explored: no step")     << ExploringLesson(R"({"kind": "line", "m": {"value": 1, "from": 0, "to": 2}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << "m";
+        QTest::newRow("explored: end below start") << ExploringLesson(R"({"kind": "line", "m": {"value": 1, "from": 0, "to": 2, "step": 1}, "c": {"value": 0, "from": 2, "to": 0, "step": 1}})") << "c";
+        QTest::newRow("explored: a step of 0") << ExploringLesson(R"({"kind": "line", "m": {"value": 1, "from": 0, "to": 2, "step": 0}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << "m";
+        QTest::newRow("explored: beyond its range") << ExploringLesson(R"({"kind": "line", "m": {"value": 3, "from": 0, "to": 2, "step": 1}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << "m";
+        QTest::newRow("explored: a curve not drawn") << ExploringLesson(R"({"kind": "line", "curve": 3, "m": {"value": 1, "from": 0, "to": 2, "step": 1}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << "3";
+        QTest::newRow("explored: a curve of another kind") << ExploringLesson(R"({"kind": "line", "curve": 2, "m": {"value": 1, "from": 0, "to": 2, "step": 1}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << "2";
         QTest::newRow("a missing coefficient") << LessonWith(R"({"kind": "parabola", "a": 1, "c": 2})")         << "b";
         QTest::newRow("a coefficient in words")<< LessonWith(R"({"kind": "line", "m": "one", "c": 2})")         << "m";
         QTest::newRow("beyond Single")         << LessonWith(R"({"kind": "line", "m": 1e39, "c": 2})")          << "m";

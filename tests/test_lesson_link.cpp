@@ -78,7 +78,7 @@ private slots:
         QTest::addColumn<QString>("fragment");
         QTest::addColumn<QString>("fault");
         const QString link = LessonLinkFragment(TwentyCurves());
-        const QByteArray later = LessonJson(TwentyCurves()).replace("\"version\": 1", "\"version\": 2");
+        const QByteArray later = LessonJson(TwentyCurves()).replace("\"version\": 1", "\"version\": 3");
         QByteArray hugeClaim = qCompress(QByteArray("{}"));
         qToBigEndian<quint32>(0xFFFFFFFF, hugeClaim.data());
         const QString damaged = QStringLiteral("ลิงก์ไม่ครบหรือเสียหาย");
@@ -91,7 +91,7 @@ private slots:
         QTest::newRow("claims 4 GB unpacked")    << FragmentOf(hugeClaim)                  << damaged;
         QTest::newRow("not JSON")                << FragmentOf(qCompress("y = 2x - 1"))    << "JSON";
         QTest::newRow("another format")          << FragmentOf(qCompress(R"({"format": "drawing", "version": 1})")) << "Curvista";
-        QTest::newRow("a later version")         << FragmentOf(qCompress(later))           << "2";
+        QTest::newRow("a later version")         << FragmentOf(qCompress(later))           << "3";
         // clang-format on
     }
     void damagedLinksAreRefused()

@@ -229,6 +229,31 @@ and --help it takes the options every Qt program takes, such as
         <extracomment>A lesson file&apos;s fault: %1 is the entry&apos;s number.</extracomment>
         <translation>the points of entry %1 must be pairs [x, y] between -35 and 35</translation>
     </message>
+    <message>
+        <source>ค่า %1 ที่ให้สำรวจต้องมีค่า ช่วง และช่วงห่างเป็นตัวเลข</source>
+        <extracomment>A lesson file&apos;s fault: %1 is the name of a coefficient to explore.</extracomment>
+        <translation>the %1 to explore needs a value, a range and a step, each a number</translation>
+    </message>
+    <message>
+        <source>ช่วงของค่า %1 ที่ให้สำรวจ: %2</source>
+        <extracomment>A lesson file&apos;s fault: %1 is the name of a coefficient to explore, %2 what is wrong with its range.</extracomment>
+        <translation>the range of the %1 to explore: %2</translation>
+    </message>
+    <message>
+        <source>ค่า %1 ที่ให้สำรวจอยู่นอกช่วงของมัน</source>
+        <extracomment>A lesson file&apos;s fault: %1 is the name of a coefficient to explore.</extracomment>
+        <translation>the %1 to explore lies outside its range</translation>
+    </message>
+    <message>
+        <source>เส้นที่ให้สำรวจไม่ใช่เส้นตรงหรือพาราโบลา</source>
+        <extracomment>A lesson file&apos;s fault: the curve to explore is neither a line nor a parabola.</extracomment>
+        <translation>the curve to explore is neither a line nor a parabola</translation>
+    </message>
+    <message>
+        <source>เส้นที่ %1 ที่ให้สำรวจไม่มีในบทเรียนหรือเป็นเส้นคนละชนิด</source>
+        <extracomment>A lesson file&apos;s fault: %1 is the place, among the lesson&apos;s curves, of the curve to explore.</extracomment>
+        <translation>curve %1, the one to explore, is not in the lesson or is of another kind</translation>
+    </message>
 </context>
 <context>
     <name>LessonLink</name>

@@ -35,36 +35,52 @@ std::variant<ExploreRange, ExploreFault> ReadExploreRange(const QString &from, c
 {
     //: Beside a box of the Explore Curve window that holds no number.
     const QString notANumber = Exploration::tr("ใส่ตัวเลข");
-    //: Beside the "from" or "to" box of the Explore Curve window: %1 is the largest size an end may have.
-    const QString tooFar = Exploration::tr("ต้องอยู่ระหว่าง -%1 ถึง %1").arg(ExploreLimit);
     const std::optional<double> first = NumberIn(from);
     if (!first)
         return ExploreFault{ExploreBox::From, notANumber};
-    if (std::abs(*first) > ExploreLimit)
-        return ExploreFault{ExploreBox::From, tooFar};
     const std::optional<double> last = NumberIn(to);
     if (!last)
         return ExploreFault{ExploreBox::To, notANumber};
-    if (std::abs(*last) > ExploreLimit)
-        return ExploreFault{ExploreBox::To, tooFar};
-    if (*last < *first)
-        //: Beside the "to" box of the Explore Curve window, when it is below "from".
-        return ExploreFault{ExploreBox::To, Exploration::tr("ต้องไม่น้อยกว่าค่าเริ่มต้น")};
     const std::optional<double> by = NumberIn(step);
     if (!by)
         return ExploreFault{ExploreBox::Step, notANumber};
-    if (*by <= 0)
+    const ExploreRange range{*first, *last, *by};
+    if (std::optional<ExploreFault> fault = FaultOfExploreRange(range))
+        return *std::move(fault);
+    return range;
+}
+
+std::optional<ExploreFault> FaultOfExploreRange(const ExploreRange &range)
+{
+    const auto [first, last, by] = range;
+    const auto tooFar = [](double end) { return !(std::abs(end) <= ExploreLimit); };
+    //: Beside the "from" or "to" box of the Explore Curve window: %1 is the largest size an end may have.
+    const QString tooFarText = Exploration::tr("ต้องอยู่ระหว่าง -%1 ถึง %1").arg(ExploreLimit);
+    if (tooFar(first))
+        return ExploreFault{ExploreBox::From, tooFarText};
+    if (tooFar(last))
+        return ExploreFault{ExploreBox::To, tooFarText};
+    if (last < first)
+        //: Beside the "to" box of the Explore Curve window, when it is below "from".
+        return ExploreFault{ExploreBox::To, Exploration::tr("ต้องไม่น้อยกว่าค่าเริ่มต้น")};
+    if (!(by > 0))
         //: Beside the step box of the Explore Curve window.
         return ExploreFault{ExploreBox::Step, Exploration::tr("ช่วงห่างต้องมากกว่า 0")};
-    const ExploreRange range{*first, *last, *by};
-    if ((*last - *first) / *by > static_cast<double>(ExploreMaxSteps) ||
-        std::max(std::abs(*first), std::abs(*last)) / *by > ExploreMaxPosition)
+    if ((last - first) / by > static_cast<double>(ExploreMaxSteps) ||
+        std::max(std::abs(first), std::abs(last)) / by > ExploreMaxPosition)
         //: Beside the step box of the Explore Curve window: the step is too small for the range.
         return ExploreFault{ExploreBox::Step, Exploration::tr("ช่วงห่างเล็กเกินไป")};
     if (range.firstPosition() > range.lastPosition())
         //: Beside the step box of the Explore Curve window: no step of this size lands inside the range.
         return ExploreFault{ExploreBox::Step, Exploration::tr("ไม่มีค่าใดในช่วงนี้")};
-    return range;
+    return std::nullopt;
+}
+
+std::vector<QString> CoefficientNames(ExploredKind kind)
+{
+    if (kind == ExploredKind::Line)
+        return {QStringLiteral("m"), QStringLiteral("c")};
+    return {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
 }
 
 SweepState SweptOn(const ExploreRange &range, SweepState state, double milliseconds)
@@ -109,18 +125,23 @@ void Exploration::start(ExploredKind kind, const Polynomial &curve, std::optiona
     m_kind = kind;
     m_drawn = drawn;
     m_coefficients.clear();
-    const auto add = [this](const char *name, double value) {
-        const QString text = QString::fromUtf8(name);
-        const ExploreRange range = DefaultRange(text);
-        m_coefficients.push_back({text, Snapped(range, value), range});
-    };
-    if (kind == ExploredKind::Line) {
-        add("m", curve.b);
-    } else {
-        add("a", curve.a);
-        add("b", curve.b);
+    const std::vector<double> values =
+        kind == ExploredKind::Line ? std::vector{curve.b, curve.c} : std::vector{curve.a, curve.b, curve.c};
+    const std::vector<QString> names = CoefficientNames(kind);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const ExploreRange range = DefaultRange(names[index]);
+        m_coefficients.push_back({names[index], Snapped(range, values[index]), range});
     }
-    add("c", curve.c);
+    emit changed();
+}
+
+void Exploration::restore(const ExplorationState &state)
+{
+    m_kind = state.kind;
+    m_drawn = state.drawn;
+    m_coefficients = state.coefficients;
+    for (ExploredCoefficient &coefficient : m_coefficients)
+        coefficient.value = Snapped(coefficient.range, coefficient.value);
     emit changed();
 }
 

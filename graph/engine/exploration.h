@@ -42,6 +42,8 @@ struct ExploreFault
 
 // The range the three boxes' texts give, or the first fault found in them.
 std::variant<ExploreRange, ExploreFault> ReadExploreRange(const QString &from, const QString &to, const QString &step);
+// The first fault of a range read as numbers, if any.
+std::optional<ExploreFault> FaultOfExploreRange(const ExploreRange &range);
 
 // A value swept back and forth over its range, a sweep from one end to the
 // other taking SweepMilliseconds: where it is, unsnapped, and which way it
@@ -77,7 +79,22 @@ struct ExploredCoefficient
     QString name;
     double value = 0;
     ExploreRange range;
+    bool operator==(const ExploredCoefficient &) const = default;
 };
+
+// An exploration as it stands, which a lesson keeps and opens again: the
+// curve's kind, its coefficients in the equation's order, and the place of
+// the drawn curve it started from among the record's curves, if any.
+struct ExplorationState
+{
+    ExploredKind kind = ExploredKind::Line;
+    std::vector<ExploredCoefficient> coefficients;
+    std::optional<std::size_t> drawn;
+    bool operator==(const ExplorationState &) const = default;
+};
+
+// The names of a kind's coefficients, in the equation's order.
+std::vector<QString> CoefficientNames(ExploredKind kind);
 
 // A line y = mx + c or a parabola y = ax² + bx + c whose coefficients a
 // student moves over their ranges, and the drawn curve it started from, if
@@ -93,6 +110,10 @@ public:
     // Starts afresh on that curve, each range its default and each value
     // snapped to it; drawn names its place among the record's curves.
     void start(ExploredKind kind, const Polynomial &curve, std::optional<std::size_t> drawn = std::nullopt);
+
+    // Takes up that state again, each value snapped to its range.
+    void restore(const ExplorationState &state);
+    [[nodiscard]] ExplorationState state() const { return {m_kind, m_coefficients, m_drawn}; }
 
     [[nodiscard]] ExploredKind kind() const { return m_kind; }
     [[nodiscard]] const std::vector<ExploredCoefficient> &coefficients() const { return m_coefficients; }

@@ -172,12 +172,24 @@ void GraphDocument::openLessonLink(const QString &fragment)
 
 QString GraphDocument::lessonLinkFragment() const
 {
-    return LessonLinkFragment(LessonOf(m_model.record(), m_colors));
+    return LessonLinkFragment(lessonOfTheGraph());
+}
+
+Lesson GraphDocument::lessonOfTheGraph() const
+{
+    const Exploration *exploring = m_overlays.exploration();
+    return LessonOf(m_model.record(), m_colors, exploring ? std::optional(exploring->state()) : std::nullopt);
 }
 
 void GraphDocument::drawLesson(const Lesson &lesson)
 {
     std::vector<platform::RuntimeError> failures;
+    std::optional<ExplorationState> exploring = lesson.exploration;
+    // Past the last curve where no drawn curve is explored.
+    const std::size_t exploredPlace =
+        exploring ? exploring->drawn.value_or(lesson.curves.size()) : lesson.curves.size();
+    if (exploring)
+        exploring->drawn.reset();
     {
         //: The step the Undo command names after a lesson file was opened.
         m_history.beginMacro(tr("เปิดบทเรียน"));
@@ -185,22 +197,28 @@ void GraphDocument::drawLesson(const Lesson &lesson)
         changeColors(lesson.colors);
         clear();
         drawGrid();
-        for (const LessonCurve &curve : lesson.curves) {
+        for (std::size_t place = 0; place < lesson.curves.size(); ++place) {
+            const std::size_t drawnBefore = m_model.record().curves().size();
             try {
-                DrawLessonCurve(*this, curve);
+                DrawLessonCurve(*this, lesson.curves[place]);
             } catch (const platform::RuntimeError &error) {
                 failures.push_back(error);
             }
+            // A curve left out moves the later ones down the record.
+            if (place == exploredPlace && m_model.record().curves().size() > drawnBefore)
+                exploring->drawn = drawnBefore;
         }
     }
     // Told once the lesson stands whole, never from inside its step.
     for (const platform::RuntimeError &failure : failures)
         emit failed(failure);
+    if (exploring)
+        emit explorationOpened(*exploring);
 }
 
 void GraphDocument::saveLesson(const QString &path)
 {
-    SaveLesson(LessonOf(m_model.record(), m_colors), path);
+    SaveLesson(lessonOfTheGraph(), path);
     m_lessonFileName = path;
 }
 

@@ -111,7 +111,8 @@ public:
     void openLessonLink(const QString &fragment);
     // The lesson of what is drawn, as a page address's fragment.
     [[nodiscard]] QString lessonLinkFragment() const;
-    // Saves the equations drawn since the last clearing with the colors.
+    // Saves the equations drawn since the last clearing with the colors, and
+    // the exploration open, if any.
     void saveLesson(const QString &path);
     // The lesson file last opened or saved; empty before either.
     [[nodiscard]] const QString &lessonFileName() const { return m_lessonFileName; }
@@ -121,10 +122,14 @@ signals:
     void drawnOn();
     // An operation went on past this failure, which the user is to be told of.
     void failed(const platform::RuntimeError &error);
+    // A lesson opened holds a curve to explore; its drawn curve, if any, is a
+    // place among the record's curves.
+    void explorationOpened(const graph::ExplorationState &state);
 
 private:
     template <class Draw> void drawCurve(Draw &&draw);
     void drawLesson(const Lesson &lesson);
+    [[nodiscard]] Lesson lessonOfTheGraph() const;
 
     QUndoStack m_history;
     GraphModel m_model;

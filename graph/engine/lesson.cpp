@@ -21,6 +21,9 @@ namespace {
 
 constexpr char Format[] = "curvista-lesson";
 constexpr int Version = 1;
+// A lesson that holds an exploration: a program that reads only the first
+// version refuses it, as it refuses any newer file.
+constexpr int ExploringVersion = 2;
 
 class LessonFile
 {
@@ -110,6 +113,81 @@ public:
         return LessonParabola{numbers[0], numbers[1], numbers[2]};
     }
 
+    static QLatin1String KindName(ExploredKind kind)
+    {
+        return QLatin1String(kind == ExploredKind::Line ? "line" : "parabola");
+    }
+
+    static QJsonObject ExplorationJson(const ExplorationState &state)
+    {
+        QJsonObject object{{QLatin1String("kind"), KindName(state.kind)}};
+        for (const ExploredCoefficient &coefficient : state.coefficients)
+            object.insert(coefficient.name, QJsonObject{{QLatin1String("value"), coefficient.value},
+                                                        {QLatin1String("from"), coefficient.range.from},
+                                                        {QLatin1String("to"), coefficient.range.to},
+                                                        {QLatin1String("step"), coefficient.range.step}});
+        if (state.drawn)
+            object.insert(QLatin1String("curve"), static_cast<qint64>(*state.drawn) + 1);
+        return object;
+    }
+
+    // A coefficient to explore: its value inside its range, or what is wrong.
+    static std::variant<ExploredCoefficient, QString> ReadExplored(const QJsonObject &object, const QString &name)
+    {
+        const QJsonObject entry = object.value(name).toObject();
+        std::vector<double> numbers;
+        for (const char *key : {"value", "from", "to", "step"}) {
+            const QJsonValue number = entry.value(QLatin1String(key));
+            if (!number.isDouble())
+                //: A lesson file's fault: %1 is the name of a coefficient to explore.
+                return tr("ค่า %1 ที่ให้สำรวจต้องมีค่า ช่วง และช่วงห่างเป็นตัวเลข").arg(name);
+            numbers.push_back(number.toDouble());
+        }
+        const ExploreRange range{numbers[1], numbers[2], numbers[3]};
+        if (const std::optional<ExploreFault> fault = FaultOfExploreRange(range))
+            //: A lesson file's fault: %1 is the name of a coefficient to explore, %2 what is wrong with its range.
+            return tr("ช่วงของค่า %1 ที่ให้สำรวจ: %2").arg(name, fault->message);
+        constexpr double Slack = 1e-9;
+        if (!(numbers[0] >= range.from - Slack && numbers[0] <= range.to + Slack))
+            //: A lesson file's fault: %1 is the name of a coefficient to explore.
+            return tr("ค่า %1 ที่ให้สำรวจอยู่นอกช่วงของมัน").arg(name);
+        return ExploredCoefficient{name, numbers[0], range};
+    }
+
+    // The curve to explore, its drawn curve one of the lesson's of its kind.
+    static std::variant<ExplorationState, QString> ReadExploration(const QJsonValue &value,
+                                                                   const std::vector<LessonCurve> &curves)
+    {
+        const QJsonObject object = value.toObject();
+        const QString kind = object.value(QLatin1String("kind")).toString();
+        if (!value.isObject() || (kind != KindName(ExploredKind::Line) && kind != KindName(ExploredKind::Parabola)))
+            //: A lesson file's fault: the curve to explore is neither a line nor a parabola.
+            return tr("เส้นที่ให้สำรวจไม่ใช่เส้นตรงหรือพาราโบลา");
+        ExplorationState state{};
+        state.kind = kind == KindName(ExploredKind::Line) ? ExploredKind::Line : ExploredKind::Parabola;
+        for (const QString &name : CoefficientNames(state.kind)) {
+            auto coefficient = ReadExplored(object, name);
+            if (auto *fault = std::get_if<QString>(&coefficient))
+                return *fault;
+            state.coefficients.push_back(std::get<ExploredCoefficient>(std::move(coefficient)));
+        }
+        const QJsonValue curve = object.value(QLatin1String("curve"));
+        if (curve.isUndefined())
+            return state;
+        const double place = curve.toDouble();
+        const bool inLesson =
+            curve.isDouble() && place >= 1 && place <= static_cast<double>(curves.size()) && place == std::floor(place);
+        const std::size_t index = inLesson ? static_cast<std::size_t>(place) - 1 : 0;
+        const bool ofItsKind =
+            inLesson && (state.kind == ExploredKind::Line ? std::holds_alternative<LessonLine>(curves[index])
+                                                          : std::holds_alternative<LessonParabola>(curves[index]));
+        if (!ofItsKind)
+            //: A lesson file's fault: %1 is the place, among the lesson's curves, of the curve to explore.
+            return tr("เส้นที่ %1 ที่ให้สำรวจไม่มีในบทเรียนหรือเป็นเส้นคนละชนิด").arg(curve.toVariant().toString());
+        state.drawn = index;
+        return state;
+    }
+
     static std::variant<Lesson, QString> Read(const QByteArray &json)
     {
         QJsonParseError error{};
@@ -122,7 +200,8 @@ public:
             //: A lesson file's fault: the file is some other kind of JSON.
             return tr("ไม่ใช่ไฟล์บทเรียนของ Curvista");
         const QJsonValue version = root.value(QLatin1String("version"));
-        if (!version.isDouble() || version.toDouble() != Version)
+        const bool exploring = version.isDouble() && version.toDouble() == ExploringVersion;
+        if (!version.isDouble() || (version.toDouble() != Version && !exploring))
             //: A lesson file's fault: %1 is the file's version.
             return tr("ไฟล์บทเรียนรุ่น %1 ใหม่กว่าที่โปรแกรมนี้อ่านได้").arg(version.toVariant().toString());
         Lesson lesson{};
@@ -149,6 +228,13 @@ public:
                 return *fault;
             lesson.curves.push_back(std::get<LessonCurve>(curve));
         }
+        const QJsonValue exploration = root.value(QLatin1String("explore"));
+        if (exploring && !exploration.isUndefined()) {
+            auto state = ReadExploration(exploration, lesson.curves);
+            if (auto *fault = std::get_if<QString>(&state))
+                return *fault;
+            lesson.exploration = std::get<ExplorationState>(std::move(state));
+        }
         return lesson;
     }
 
@@ -169,10 +255,17 @@ public:
 
 } // namespace
 
-Lesson LessonOf(const DrawingRecord &record, const GridColors &inForce)
+Lesson LessonOf(const DrawingRecord &record, const GridColors &inForce,
+                const std::optional<ExplorationState> &exploring)
 {
-    Lesson lesson{.colors = record.grid().value_or(inForce), .curves = {}};
-    for (const RecordedCurve &curve : record.curves()) {
+    Lesson lesson{.colors = record.grid().value_or(inForce), .curves = {}, .exploration = exploring};
+    if (lesson.exploration)
+        lesson.exploration->drawn.reset();
+    const std::vector<RecordedCurve> &drawn = record.curves();
+    for (std::size_t place = 0; place < drawn.size(); ++place) {
+        const RecordedCurve &curve = drawn[place];
+        if (exploring && exploring->drawn == place)
+            lesson.exploration->drawn = lesson.curves.size();
         if (const auto *line = std::get_if<RecordedLinear>(&curve))
             lesson.curves.emplace_back(LessonLine{line->m, line->c});
         else if (const auto *parabola = std::get_if<RecordedParabola>(&curve))
@@ -209,10 +302,12 @@ QByteArray LessonJson(const Lesson &lesson)
                              {QLatin1String("grid"), F::ColorName(lesson.colors.GridColor)},
                              {QLatin1String("curves"), F::ColorName(lesson.colors.PlotColor)},
                              {QLatin1String("paper"), F::ColorName(lesson.colors.BackgroundColor)}};
-    const QJsonObject root{{QLatin1String("format"), QLatin1String(Format)},
-                           {QLatin1String("version"), Version},
-                           {QLatin1String("colours"), colors},
-                           {QLatin1String("curves"), curves}};
+    QJsonObject root{{QLatin1String("format"), QLatin1String(Format)},
+                     {QLatin1String("version"), lesson.exploration ? ExploringVersion : Version},
+                     {QLatin1String("colours"), colors},
+                     {QLatin1String("curves"), curves}};
+    if (lesson.exploration)
+        root.insert(QLatin1String("explore"), F::ExplorationJson(*lesson.exploration));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

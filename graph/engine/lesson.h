@@ -1,17 +1,21 @@
 #pragma once
 
 #include "graph/engine/drawing_record.h"
+#include "graph/engine/exploration.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
 namespace graph {
 
 // A lesson a teacher hands out: the colors in force and the equations drawn
-// since the last clearing, in order, as a .curvista file (JSON).
+// since the last clearing, in order, as a .curvista file (JSON); and perhaps
+// a curve to explore, which opens Explore Curve on it. Its drawn curve, if
+// any, is a place among the lesson's curves.
 struct LessonLine
 {
     Single m;
@@ -40,6 +44,7 @@ struct Lesson
 {
     GridColors colors;
     std::vector<LessonCurve> curves;
+    std::optional<ExplorationState> exploration;
     bool operator==(const Lesson &) const = default;
 };
 
@@ -51,8 +56,10 @@ constexpr std::size_t LessonMaxCurves = 10000;
 constexpr qsizetype LessonMaxDots = 1000;
 
 // The equations of the record, with the colors of its grid (or the given
-// ones, before any grid).
-Lesson LessonOf(const DrawingRecord &record, const GridColors &inForce);
+// ones, before any grid), and the exploration open, if any (its drawn curve a
+// place among the record's curves).
+Lesson LessonOf(const DrawingRecord &record, const GridColors &inForce,
+                const std::optional<ExplorationState> &exploring = std::nullopt);
 
 // Each number in its shortest form that reads back as the same Single.
 QByteArray LessonJson(const Lesson &lesson);
