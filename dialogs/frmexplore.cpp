@@ -1,6 +1,7 @@
 #include "frmexplore.h"
 
 #include "platform/core/values.h"
+#include "platform/forms/step_slider.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -88,11 +89,11 @@ FormDesign Design()
 }
 
 // The sliders, which the design's kinds lack, placed in the rows' twips.
-QList<QSlider *> PlaceSliders(QWidget *client)
+QList<StepSlider *> PlaceSliders(QWidget *client)
 {
-    QList<QSlider *> sliders;
+    QList<StepSlider *> sliders;
     for (int index = 0; index < 3; ++index) {
-        auto *slider = new QSlider(Qt::Horizontal, client);
+        auto *slider = new StepSlider(Qt::Horizontal, client);
         slider->setObjectName(QStringLiteral("sldValue"));
         slider->setProperty(ControlIndexProperty, index);
         slider->setGeometry(TwipsToPixels(600, RowTop + index * RowHeight, 3240, 375));
@@ -250,8 +251,9 @@ void frmExplore::ShowExploration()
     for (std::size_t index = 0; index < coefficients.size() && index < Rows; ++index) {
         const graph::ExploredCoefficient &coefficient = coefficients[index];
         const auto row = static_cast<int>(index);
-        QSlider *slider = sldValue[row];
+        StepSlider *slider = sldValue[row];
         const QSignalBlocker quiet(slider);
+        slider->setStep(coefficient.range.step);
         slider->setRange(static_cast<int>(coefficient.range.firstPosition()),
                          static_cast<int>(coefficient.range.lastPosition()));
         slider->setValue(static_cast<int>(std::llround(coefficient.value / coefficient.range.step)));

@@ -13,8 +13,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSlider;
 class QTimer;
+
+namespace platform {
+class StepSlider;
+}
 
 // Explore Curve: a line's or a parabola's coefficients each on a slider and
 // in a box, with its range in three more, the curve shown live over the
@@ -54,7 +57,7 @@ private:
     QLabel *const lblEquation;
     QComboBox *const cboKind;
     const QList<QLabel *> lblName;
-    const QList<QSlider *> sldValue;
+    const QList<platform::StepSlider *> sldValue;
     const QList<QPushButton *> cmdPlay;
     const QList<QLineEdit *> txtValue;
     const QList<QLabel *> lblValueFault;

@@ -2,6 +2,7 @@
 #include "dialogs/frmexplore.h"
 #include "graph/engine/graph_marks.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -151,6 +152,53 @@ private slots:
         QCOMPARE(explore.exploration().coefficients()[static_cast<std::size_t>(row)].value, value);
         QCOMPARE(Equation(explore), equation);
         QCOMPARE(InRow<QLineEdit>(explore, "txtValue", row)->text(), SingleToText(static_cast<Single>(value)));
+    }
+
+    // A screen reader reads and sets a slider's coefficient over the range
+    // its boxes give, not the slider's count of steps.
+    void screenReadersReadTheCoefficient_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("range");
+        QTest::addColumn<QList<double>>("reading");
+        QTest::addColumn<double>("set");
+        QTest::addColumn<QString>("equation");
+        using Reading = QList<double>;
+        // clang-format off
+        //                                      row  from, to, step typed                 current, from, to, step
+        QTest::newRow("a, its default range")  << 0 << QStringList{}                  << Reading{1, -10, 10, 0.1}  << 2.5    << "y  =  2.5x²  +  0x  +  -4";
+        QTest::newRow("c, the grid's range")   << 2 << QStringList{}                  << Reading{-4, -35, 35, 0.1} << -35.04 << "y  =  1x²  +  0x  +  -35";
+        QTest::newRow("b in halves, snapped")  << 1 << QStringList{"-3", "3", "0.5"}  << Reading{0, -3, 3, 0.5}    << 1.3    << "y  =  1x²  +  1.5x  +  -4";
+        QTest::newRow("set beyond the range")  << 0 << QStringList{"0", "5", "0.25"}  << Reading{1, 0, 5, 0.25}    << 50.0   << "y  =  5x²  +  0x  +  -4";
+        // clang-format on
+    }
+    void screenReadersReadTheCoefficient()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, range);
+        QFETCH(QList<double>, reading);
+        QFETCH(double, set);
+        QFETCH(QString, equation);
+        frmExplore &explore = OpenExplore(GraphWithTwoCurves());
+        if (!range.isEmpty())
+            for (const char *box : {"txtFrom", "txtTo", "txtStep"})
+                PasteOver(InRow<QLineEdit>(explore, box, row), range.takeFirst());
+        QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(InRow<QSlider>(explore, "sldValue", row));
+        QVERIFY(slider && slider->valueInterface());
+        QCOMPARE(slider->role(), QAccessible::Slider);
+        QCOMPARE(slider->text(QAccessible::Name),
+                 explore.exploration().coefficients()[static_cast<std::size_t>(row)].name);
+        QAccessibleValueInterface *value = slider->valueInterface();
+        const auto read = [value] {
+            return QList<double>{value->currentValue().toDouble(), value->minimumValue().toDouble(),
+                                 value->maximumValue().toDouble(), value->minimumStepSize().toDouble()};
+        };
+        QCOMPARE(read(), reading);
+
+        value->setCurrentValue(set);
+        QCOMPARE(Equation(explore), equation);
+        QCOMPARE(read().front(), explore.exploration().coefficients()[static_cast<std::size_t>(row)].value);
+        QCOMPARE(slider->text(QAccessible::Value), InRow<QLineEdit>(explore, "txtValue", row)->text());
     }
 
     // From the menu, the curve under the pointer; else the last drawn, or a
