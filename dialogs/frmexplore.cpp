@@ -212,9 +212,10 @@ void frmExplore::ShowRows()
     for (int index = 0; index < Rows; ++index) {
         const bool used = static_cast<std::size_t>(index) < coefficients.size();
         for (QWidget *control : {static_cast<QWidget *>(lblName[index]), static_cast<QWidget *>(sldValue[index]),
-                                 static_cast<QWidget *>(txtValue[index]), static_cast<QWidget *>(lblValueFault[index]),
-                                 static_cast<QWidget *>(txtFrom[index]), static_cast<QWidget *>(txtTo[index]),
-                                 static_cast<QWidget *>(txtStep[index]), static_cast<QWidget *>(lblRangeFault[index])})
+                                 static_cast<QWidget *>(cmdPlay[index]), static_cast<QWidget *>(txtValue[index]),
+                                 static_cast<QWidget *>(lblValueFault[index]), static_cast<QWidget *>(txtFrom[index]),
+                                 static_cast<QWidget *>(txtTo[index]), static_cast<QWidget *>(txtStep[index]),
+                                 static_cast<QWidget *>(lblRangeFault[index])})
             control->setVisible(used);
         for (const char *name : {"lblFrom", "lblTo", "lblStep"})
             controlArray<QLabel>(name).at(index)->setVisible(used);

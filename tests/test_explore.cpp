@@ -231,6 +231,7 @@ private slots:
         QCOMPARE(Equation(explore), equation);
         QCOMPARE(static_cast<int>(explore.exploration().coefficients().size()), rows);
         QCOMPARE(InRow<QSlider>(explore, "sldValue", 2)->isVisibleTo(&explore), rows == 3);
+        QCOMPARE(InRow<QPushButton>(explore, "cmdPlay", 2)->isVisibleTo(&explore), rows == 3);
         QCOMPARE(explore.control<QPushButton>("cmdReplace")->isEnabled(), curves);
         // Beside the graph where there is room, else over its right edge.
         QVERIFY(graph.screen()->availableGeometry().contains(explore.frameGeometry()));
@@ -265,6 +266,7 @@ private slots:
         Q_EMIT kinds->activated(kind);
         QCOMPARE(Equation(explore), equation);
         QCOMPARE(InRow<QSlider>(explore, "sldValue", 2)->isVisibleTo(&explore), kind == 1);
+        QCOMPARE(InRow<QPushButton>(explore, "cmdPlay", 2)->isVisibleTo(&explore), kind == 1);
         QCOMPARE(explore.control<QPushButton>("cmdReplace")->isEnabled(), replaceable);
     }
 
