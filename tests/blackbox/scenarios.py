@@ -32,6 +32,7 @@ C_BOX = "กำหนดค่า c (สามารถเป็นทศนิ�
 A_BOX = "กำหนดค่า a (สามารถเป็นทศนิยมได้ ) :"
 AXIS_COLOR_BOX = "สีแกน x , y"
 BLACK = (0, 0, 0)
+AXES = (100, 100, 100)
 
 
 def expect(actual, expected, what):
@@ -401,6 +402,152 @@ def the_curve_passes_through_the_tables_dots(program):
     expect(program.window("") is not None, True, "the graph window after Escape")
 
 
+
+EXPLORE = "สำรวจเส้นกราฟ"
+
+
+def world_at(pixel_x, pixel_y):
+    """The world point the graph reads at a pixel of its client area."""
+    return (pixel_x * 15 - 3500) / 100, (3500 - pixel_y * 15) / 100
+
+
+def snapped(value, step=0.1):
+    """A value as Explore Curve keeps it: a whole number of steps."""
+    return round(round(value / step) * step, 9)
+
+
+def open_explore(program):
+    """Explore Curve from the graph window's shortcut, as a user opens it,
+    with the graph at the screen's left edge: Explore Curve opens beside it
+    then, leaving the whole graph to drag on."""
+    graph = program.window("")
+    client = graph.getChildAtIndex(0)
+    program.click(client)
+    wait_for(lambda: graph.getState().contains(pyatspi.STATE_ACTIVE), "the graph window to be active once clicked")
+    program.desktop.xdotool("getactivewindow", "windowmove", "0", "y")
+    wait_for(lambda: program.on_screen(client)[0] < 20, "the graph window at the screen's left edge")
+    program.key("ctrl+e")
+    program.wait_active(EXPLORE)
+    return graph
+
+
+def explore_sliders(program):
+    """Explore Curve's sliders on the screen, by name."""
+    found = {}
+
+    def collect(node):
+        for index in range(node.childCount):
+            child = node.getChildAtIndex(index)
+            if child.getRoleName() == "slider" and child.getState().contains(pyatspi.STATE_SHOWING):
+                found[child.name] = child
+            collect(child)
+
+    collect(program.window(EXPLORE))
+    return found
+
+
+def slider_reading(slider):
+    """What a screen reader reads of a slider: its value, its ends and its step."""
+    value = slider.queryValue()
+    return tuple(round(number, 9) for number in (value.currentValue, value.minimumValue, value.maximumValue,
+                                                 value.minimumIncrement))
+
+
+def drag(program, graph, start, end, steps=6):
+    """Presses the mouse at one pixel of the graph's client area, moves it in
+    small steps and releases it at another."""
+    left, top = program.on_screen(graph.getChildAtIndex(0))[:2]
+
+    def at(x, y):
+        return str(left + round(x)), str(top + round(y))
+
+    program.desktop.xdotool("mousemove", "--sync", *at(*start), "mousedown", "1")
+    for step in range(1, steps + 1):
+        program.desktop.xdotool("mousemove", "--sync", *at(start[0] + (end[0] - start[0]) * step / steps,
+                                                          start[1] + (end[1] - start[1]) * step / steps))
+    program.desktop.xdotool("mouseup", "1")
+    # Away from the graph, so that no tooltip covers it.
+    program.desktop.xdotool("mousemove", "--sync", "1", "1")
+
+
+def near(colour, other, tolerance=8):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, other))
+
+
+def shows_line(rows, colour, m, c, xs=(-20, -10)):
+    """Whether the line y = mx + c passes in that colour near each of those x."""
+    def lit(x):
+        cx, cy = (round(value) for value in screen_point(x, m * x + c))
+        return any(near(rows[row][column], colour) for row in range(cy - 3, cy + 4)
+                   for column in range(cx - 3, cx + 4))
+    return all(lit(x) for x in xs)
+
+
+def wait_explored_line(program, colour, m, c, old):
+    """Waits until the screen shows the explored line y = mx + c in the colour,
+    and the line it was, old = (m, c), no more."""
+    def moved():
+        rows = program.pixels("")
+        return shows_line(rows, colour, m, c) and not any(shows_line(rows, colour, *old, xs=(x,)) for x in (-20, -10))
+    wait_for(moved, f"the explored line y = {m}x + {c} on the screen in place of y = {old[0]}x + {old[1]}")
+
+
+def dragging_a_handle_moves_the_explored_curve(program):
+    # y = x, drawn by hand.
+    open_dialog(program, LINEAR_BUTTON, LINEAR)
+    replace_text(program, program.control(LINEAR, C_BOX, "text"), "0")
+    wait_for(lambda: equation_label(program, LINEAR).name == "y  =  1x  +  0", "the line as typed")
+    before = curve_pixels(program)
+    program.key("Return")
+    wait_more_curve(program, before, "Enter to draw the line")
+    program.click(program.control(LINEAR, CLOSE, "push button"))
+    wait_for(lambda: LINEAR not in program.windows(), "the dialog to close, uncovering the graph")
+
+    graph = open_explore(program)
+    program.desktop.xdotool("mousemove", "--sync", "1", "1")
+    # The handles are dots of the highlight colour; the intercept's centre gives it.
+    intercept = tuple(round(value) for value in screen_point(0, 0))
+    colour = settled(lambda: program.pixels("")[intercept[1]][intercept[0]], "the handles to show",
+                     accept=lambda pixel: pixel not in ((255, 255, 255), BLACK, AXES))
+    expect(shows_line(program.pixels(""), colour, 1, 0), True, "the explored line over the drawn one")
+
+    # The intercept, pressed and released about 10 units higher, moves c.
+    c_box = program.control(EXPLORE, "ค่า c", "text")
+    released = (intercept[0], math.floor(screen_point(0, 10)[1]))
+    c = snapped(world_at(*released)[1])
+    drag(program, graph, intercept, released)
+    wait_for(lambda: program.text_of(c_box) == f"{c:g}", f"the c box to read {c:g}")
+    expect(slider_reading(explore_sliders(program)["c"])[0], c, "the c slider's value read by a screen reader")
+    wait_explored_line(program, colour, 1, c, (1, 0))
+
+    # The point at x = 5 turns the line about its intercept: m.
+    slope = tuple(round(value) for value in screen_point(5, 5 + c))
+    released = (slope[0], math.floor(screen_point(5, c + 10)[1]))
+    m = snapped((world_at(*released)[1] - c) / 5)
+    drag(program, graph, slope, released)
+    m_box = program.control(EXPLORE, "ค่า m", "text")
+    wait_for(lambda: program.text_of(m_box) == f"{m:g}", f"the m box to read {m:g}")
+    expect(slider_reading(explore_sliders(program)["m"])[0], m, "the m slider's value read by a screen reader")
+    expect(program.text_of(c_box), f"{c:g}", "the c box after turning the line")
+    wait_explored_line(program, colour, m, c, (1, c))
+
+
+def screen_readers_read_the_sliders(program):
+    # On the empty grid, a new line: y = 1x + 0.
+    open_explore(program)
+    sliders = wait_for(lambda: (lambda found: found if len(found) == 2 else None)(explore_sliders(program)),
+                       "the two sliders of a line")
+    readings = {name: slider_reading(slider) for name, slider in sliders.items()}
+    expect(readings, {"m": (1, -10, 10, 0.1), "c": (0, -35, 35, 0.1)}, "the sliders as a screen reader reads them")
+    expect(equation_label(program, EXPLORE).name, "y  =  1x  +  0", "the explored equation")
+    sliders["m"].queryComponent().grabFocus()
+    program.wait_focus(EXPLORE, "m")
+    program.key("Right")
+    wait_for(lambda: equation_label(program, EXPLORE).name == "y  =  1.1x  +  0", "the equation after Right on m")
+    expect(slider_reading(sliders["m"]), (1.1, -10, 10, 0.1), "the m slider after Right")
+    expect(program.text_of(program.control(EXPLORE, "ค่า m", "text")), "1.1", "the m box after Right")
+
+
 # The lessons the command line opens: y = x + 10 and y = x^2 - 4 in the
 # start-up colours, and a file that is no lesson.
 LESSONS = tempfile.mkdtemp(prefix="curvista-lessons-")
@@ -520,6 +667,8 @@ SCENARIOS = [
     (the_graph_offers_its_commands_when_active, [], {}),
     (undo_takes_back_a_curve_with_ctrl_z, [], {}),
     (the_curve_passes_through_the_tables_dots, [], {}),
+    (dragging_a_handle_moves_the_explored_curve, [], {}),
+    (screen_readers_read_the_sliders, [], {}),
     (a_lesson_from_the_command_line_equals_drawing_by_hand, [LESSON], {}),
     (a_bad_lesson_is_reported_and_the_program_goes_on, [BAD_LESSON], {}),
     (qt_options_are_accepted, ["-style", "Fusion", "-reverse", "-session", "1234abcd", "-qwindowgeometry", "+0+0"], {}),
