@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/frmmain.h"
+#include "app/graph_kept_in_page.h"
 #include "app/graph_mdl.h"
 #include "app/page_fitter.h"
 #include "app/program.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +73,12 @@ int main(int argc, char *argv[])
                                  [&] { graph_mdl::OpenLesson(document, QString::fromLocal8Bit(path)); });
                          });
     }
-    // A page opened from a graph's link shows that graph, as a lesson.
-    if (const QString fragment = platform::PageFragment(); graph::IsLessonLinkFragment(fragment)) {
+    // A page keeps its graph through a reload; one opened from a graph's link
+    // shows that graph, as a lesson.
+    std::optional<GraphKeptInPage> keptInPage;
+    if (!platform::PageAddress().isEmpty())
+        keptInPage.emplace(program.document());
+    if (const QString fragment = GraphKeptInPage::KeptLesson(); graph::IsLessonLinkFragment(fragment)) {
         QObject::connect(&platform::Instance<frmMain>(), &platform::Form::unloaded,
                          [&document = program.document(), fragment] {
                              platform::RunHandler([&] { document.openLessonLink(fragment); });

@@ -21,6 +21,16 @@ QString PageAddress();
 // outside a browser.
 QString PageFragment();
 
+// Puts the fragment after "#" in the page's address in place of the one
+// there, as no new entry of the browser's history, so that Back still leaves
+// the page; an empty one leaves the bare address. Nothing outside a browser.
+void ReplacePageFragment(const QString &fragment);
+// The tab's own storage, which a reload and a tab reopened keep and no other
+// tab shares: the item under the key, empty where there is none (or the
+// browser refuses storage, and outside a browser). An empty value removes it.
+QString TabStorageItem(const char *key);
+void SetTabStorageItem(const char *key, const QString &value);
+
 // A page smaller than the screen the windows were designed for marks itself
 // "fitted" before the program starts: its windows are then laid out for it.
 // False outside a browser.

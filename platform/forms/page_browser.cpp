@@ -14,6 +14,41 @@
 // dots to the inch, which it reads from its module.
 EM_JS(void, SetQtFontDpi, (double dpi), { Module.qtFontDpi = dpi; });
 
+// clang-format off
+EM_JS(void, ReplaceHash, (const char *hash), {
+    const bare = location.href.split('#')[0];
+    const text = UTF8ToString(hash);
+    history.replaceState(history.state, '', text ? bare + '#' + text : bare);
+});
+// Storage a browser refuses (a private window, a policy) throws: the tab
+// then keeps nothing, and the program goes on.
+EM_JS(int, TabItemSize, (const char *key), {
+    try {
+        const value = sessionStorage.getItem(UTF8ToString(key));
+        return value === null ? 0 : lengthBytesUTF8(value);
+    } catch (refused) {
+        return 0;
+    }
+});
+EM_JS(void, CopyTabItem, (const char *key, char *to, int size), {
+    try {
+        stringToUTF8(sessionStorage.getItem(UTF8ToString(key)) || '', to, size);
+    } catch (refused) {
+        stringToUTF8('', to, size);
+    }
+});
+EM_JS(void, SetTabItem, (const char *key, const char *value), {
+    try {
+        const text = UTF8ToString(value);
+        if (text)
+            sessionStorage.setItem(UTF8ToString(key), text);
+        else
+            sessionStorage.removeItem(UTF8ToString(key));
+    } catch (refused) {
+    }
+});
+// clang-format on
+
 namespace platform {
 
 void TellPage(const char *hook)
@@ -44,6 +79,26 @@ QString PageFragment()
 {
     // The hash with its "#"; its escapes as typed or pasted.
     return QUrl::fromPercentEncoding(Location("hash").mid(1).toUtf8());
+}
+
+void ReplacePageFragment(const QString &fragment)
+{
+    ReplaceHash(fragment.toUtf8().constData());
+}
+
+QString TabStorageItem(const char *key)
+{
+    const int size = TabItemSize(key);
+    if (size <= 0)
+        return {};
+    QByteArray value(size + 1, '\0');
+    CopyTabItem(key, value.data(), static_cast<int>(value.size()));
+    return QString::fromUtf8(value.constData());
+}
+
+void SetTabStorageItem(const char *key, const QString &value)
+{
+    SetTabItem(key, value.toUtf8().constData());
 }
 
 bool PageIsFitted()

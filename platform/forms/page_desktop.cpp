@@ -17,6 +17,15 @@ QString PageFragment()
     return {};
 }
 
+void ReplacePageFragment(const QString & /*fragment*/) {}
+
+QString TabStorageItem(const char * /*key*/)
+{
+    return {};
+}
+
+void SetTabStorageItem(const char * /*key*/, const QString & /*value*/) {}
+
 bool PageIsFitted()
 {
     return false;

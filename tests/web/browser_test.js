@@ -429,8 +429,8 @@ test('a lesson saves as a download and opens again from the visitor\'s files', a
   const file = path.join(out, 'lesson.curvista');
   await download.saveAs(file);
 
-  // Nothing is kept between visits: the lesson comes back from the file.
-  await page.reload();
+  // The bare address starts bare: the lesson comes back from the file.
+  await page.goto(url);
   await poll(() => sameAs(page, places.graph, 'grid.png'), 'the grid, on the next visit');
   const chooser = page.waitForEvent('filechooser', { timeout: TIMEOUT });
   await chooseFromTheGraphsMenu(page, MENU.openLesson);
@@ -609,6 +609,71 @@ test('a graph\'s link opens the graph in another browser', async ({ page, url })
   } finally {
     await other.close();
   }
+});
+
+// The page's address once it holds what the test waits for.
+async function addressOnceIt(page, holds, what) {
+  return poll(() => holds(page.url()) && page.url(), what);
+}
+
+test('a reload keeps the graph, and Back leaves the page rather than stepping through curves', async ({ page, url }) => {
+  const before = 'data:text/html,before';
+  await page.goto(before);
+  await openTheLinearDialog(page, url);
+  // Three curves, each a step, all the same line.
+  for (let curve = 0; curve < 3; ++curve)
+    await page.keyboard.press('Enter');
+  await click(page, places.close);
+  await poll(() => sameAs(page, places.graph, 'line.png'), 'the line');
+  await addressOnceIt(page, (address) => address.startsWith(`${url}#lesson=`), 'the graph in the address');
+  await page.reload();
+  await poll(() => sameAs(page, places.graph, 'line.png'), 'the line, after a reload');
+  // Opened as a lesson opens: one step, undone to the bare grid, and the
+  // address bare with it.
+  await activateTheGraph(page);
+  await page.keyboard.press('Control+z');
+  await page.mouse.move(1023, 767);
+  await poll(() => sameAs(page, places.graph, 'grid.png'), 'the grid, the kept graph\'s step undone');
+  await addressOnceIt(page, (address) => address === url, 'the bare address');
+  await page.goBack();
+  await addressOnceIt(page, (address) => address === before, 'the page before, after one Back');
+});
+
+// A lesson link of many lines in colours of its own, made as the program
+// makes one: the JSON compressed as Qt's qCompress does (its size, then zlib).
+function manyLinesLink(url, lines) {
+  const zlib = require('zlib');
+  let seed = 7;
+  const next = () => (seed = (seed * 48271) % 2147483647) / 2147483647;
+  const curves = Array.from({ length: lines }, () => ({
+    kind: 'line', m: Math.round((next() * 10 - 5) * 1000) / 1000, c: Math.round((next() * 60 - 30) * 100) / 100,
+  }));
+  const json = Buffer.from(JSON.stringify({
+    format: 'curvista-lesson', version: 1,
+    colours: { axes: '#0000ff', grid: '#ffe0e0', curves: '#008000', paper: '#fffff0' }, curves,
+  }));
+  const size = Buffer.alloc(4);
+  size.writeUInt32BE(json.length);
+  return `${url}#lesson=${Buffer.concat([size, zlib.deflateSync(json, { level: 9 })]).toString('base64url')}`;
+}
+
+// The graph's pixels once two shots a moment apart agree.
+async function settledGraph(page) {
+  return poll(async () => {
+    const [one, two] = [await shot(page, places.graph), await shot(page, places.graph)];
+    return one.equals(two) && !(await sameAs(page, places.graph, 'grid.png')) && one;
+  }, 'the graph to settle');
+}
+
+test('a graph beyond an address\'s length is kept in the tab through a reload', async ({ page, url }) => {
+  const link = manyLinesLink(url, 2000);
+  await page.goto(link);
+  await started(page);
+  const drawn = await settledGraph(page);
+  await addressOnceIt(page, (address) => address === `${url}#graph-kept-in-tab`, 'the address pointing to the tab');
+  await page.reload();
+  await poll(async () => (await differingPixels(page, await shot(page, places.graph), drawn)) === 0,
+             'the same graph, colours and all, after a reload');
 });
 
 test('a damaged link is refused with a message, the grid bare', async ({ page, url }) => {

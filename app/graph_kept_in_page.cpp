@@ -1,0 +1,43 @@
+#include "graph_kept_in_page.h"
+
+#include "platform/forms/page.h"
+
+namespace {
+
+constexpr char StorageKey[] = "curvista-graph";
+
+} // namespace
+
+PageKeeping KeepingOf(const QString &lesson, const QString &bare)
+{
+    if (lesson == bare)
+        return {};
+    if (lesson.size() <= AddressLessonLimit)
+        return {.fragment = lesson, .stored = {}};
+    return {.fragment = QString::fromLatin1(StoredGraphMark), .stored = lesson};
+}
+
+GraphKeptInPage::GraphKeptInPage(graph::GraphDocument &document)
+    : m_document(document), m_bare(document.lessonLinkFragment())
+{
+    m_pending.setSingleShot(true);
+    m_pending.setInterval(0);
+    connect(&m_pending, &QTimer::timeout, this, &GraphKeptInPage::keep);
+    connect(&document.history(), &QUndoStack::indexChanged, &m_pending, qOverload<>(&QTimer::start));
+}
+
+QString GraphKeptInPage::KeptLesson()
+{
+    QString fragment = platform::PageFragment();
+    if (fragment == QLatin1String(StoredGraphMark))
+        return platform::TabStorageItem(StorageKey);
+    return fragment;
+}
+
+void GraphKeptInPage::keep()
+{
+    const PageKeeping keeping = KeepingOf(m_document.lessonLinkFragment(), m_bare);
+    // Stored first: a reload between the two finds the address's mark kept.
+    platform::SetTabStorageItem(StorageKey, keeping.stored);
+    platform::ReplacePageFragment(keeping.fragment);
+}
