@@ -16,9 +16,9 @@ EM_JS(void, SetQtFontDpi, (double dpi), { Module.qtFontDpi = dpi; });
 
 // clang-format off
 EM_JS(void, ReplaceHash, (const char *hash), {
-    const bare = location.href.split('#')[0];
+    const bare = location.href.split("#")[0];
     const text = UTF8ToString(hash);
-    history.replaceState(history.state, '', text ? bare + '#' + text : bare);
+    history.replaceState(history.state, "", text ? bare + "#" + text : bare);
 });
 // Storage a browser refuses (a private window, a policy) throws: the tab
 // then keeps nothing, and the program goes on.
@@ -32,9 +32,9 @@ EM_JS(int, TabItemSize, (const char *key), {
 });
 EM_JS(void, CopyTabItem, (const char *key, char *to, int size), {
     try {
-        stringToUTF8(sessionStorage.getItem(UTF8ToString(key)) || '', to, size);
+        stringToUTF8(sessionStorage.getItem(UTF8ToString(key)) || "", to, size);
     } catch (refused) {
-        stringToUTF8('', to, size);
+        stringToUTF8("", to, size);
     }
 });
 EM_JS(void, SetTabItem, (const char *key, const char *value), {
