@@ -1,6 +1,7 @@
 #include "frmexplore.h"
 
 #include "platform/core/values.h"
+#include "platform/forms/page.h"
 #include "platform/forms/step_slider.h"
 
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 using namespace platform;
@@ -72,8 +75,10 @@ FormDesign Design()
         {"cmdDraw",    CommandButton, 120, 4800, 1800,   495, Buttons,     frmExplore::tr("วาดเส้นนี้")},
         //: The button that puts the explored curve in place of the drawn curve it started from; at most 120 pixels.
         {"cmdReplace", CommandButton,2040, 4800, 1800,   495, Buttons + 1, frmExplore::tr("แทนเส้นเดิม")},
+        //: Before the list of play's speeds in Explore Curve; at most 48 pixels.
+        {"lblSpeed",   Label,        3960, 4890,  720,   315, Buttons + 2, frmExplore::tr("ความเร็ว :")},
         //: The button that closes Explore Curve; at most 120 pixels.
-        {"cmdExit",    CommandButton,5880, 4800, 1800,   495, Buttons + 2, frmExplore::tr("ปิดหน้าต่างนี้")},
+        {"cmdExit",    CommandButton,5880, 4800, 1800,   495, Buttons + 3, frmExplore::tr("ปิดหน้าต่างนี้")},
     };
     // clang-format on
     controls.insert(controls.end(), std::begin(buttons), std::end(buttons));
@@ -119,6 +124,27 @@ QComboBox *PlaceKindList(QWidget *client)
     return list;
 }
 
+// Play's speeds, slow to fast: a sweep in eight, four or two seconds.
+constexpr std::array SweepSpeeds{0.5, 1.0, 2.0};
+constexpr int NormalSpeed = 1;
+
+QComboBox *PlaceSpeedList(QWidget *client)
+{
+    auto *list = new QComboBox(client);
+    list->setObjectName(QStringLiteral("cboSpeed"));
+    list->setGeometry(TwipsToPixels(4680, 4860, 1095, 375));
+    //: In the list of play's speeds in Explore Curve: a sweep in eight seconds.
+    list->addItem(frmExplore::tr("ช้า"));
+    //: In the list of play's speeds in Explore Curve: a sweep in four seconds.
+    list->addItem(frmExplore::tr("ปกติ"));
+    //: In the list of play's speeds in Explore Curve: a sweep in two seconds.
+    list->addItem(frmExplore::tr("เร็ว"));
+    list->setCurrentIndex(NormalSpeed);
+    //: The accessible name of the list of play's speeds in Explore Curve.
+    list->setAccessibleName(frmExplore::tr("ความเร็วในการเล่น"));
+    return list;
+}
+
 } // namespace
 
 frmExplore::frmExplore(graph::GraphDocument &document)
@@ -128,7 +154,8 @@ frmExplore::frmExplore(graph::GraphDocument &document)
       lblValueFault(bindArray<QLabel>("lblValueFault")), txtFrom(bindArray<QLineEdit>("txtFrom")),
       txtTo(bindArray<QLineEdit>("txtTo")), txtStep(bindArray<QLineEdit>("txtStep")),
       lblRangeFault(bindArray<QLabel>("lblRangeFault")), cmdDraw(bind<QPushButton>("cmdDraw")),
-      cmdReplace(bind<QPushButton>("cmdReplace")), cmdExit(bind<QPushButton>("cmdExit")), tmrSweep(new QTimer(this))
+      cmdReplace(bind<QPushButton>("cmdReplace")), cboSpeed(PlaceSpeedList(client())),
+      cmdExit(bind<QPushButton>("cmdExit")), tmrSweep(new QTimer(this))
 {
     tmrSweep->setObjectName(QStringLiteral("tmrSweep"));
     // About the pace of a screen's frames.
@@ -155,8 +182,9 @@ frmExplore::frmExplore(graph::GraphDocument &document)
         for (QLineEdit *box : {txtFrom[index], txtTo[index], txtStep[index]})
             handle(box, &QLineEdit::textEdited, &frmExplore::Range_Change, index);
     }
-    for (QWidget *button : {cmdDraw, cmdReplace, cmdExit})
-        chain(button);
+    for (QWidget *control : {static_cast<QWidget *>(cmdDraw), static_cast<QWidget *>(cmdReplace),
+                             static_cast<QWidget *>(cboSpeed), static_cast<QWidget *>(cmdExit)})
+        chain(control);
     handle(cmdDraw, &QPushButton::clicked, &frmExplore::cmdDraw_Click);
     handle(cmdReplace, &QPushButton::clicked, &frmExplore::cmdReplace_Click);
     handle(cmdExit, &QPushButton::clicked, &frmExplore::cmdExit_Click);
@@ -345,9 +373,17 @@ void frmExplore::tmrSweep_Timer()
 {
     if (!m_sweeping)
         return;
+    // A hidden page shows nothing moving: play stops rather than run unseen.
+    if (PageIsHidden()) {
+        StopSweep();
+        return;
+    }
     const auto row = static_cast<std::size_t>(*m_sweeping);
+    // From the clock, not the ticks: as fast as the screen shows it, whatever
+    // the pace of its frames.
+    const double speed = SweepSpeeds.at(static_cast<std::size_t>(std::max(cboSpeed->currentIndex(), 0)));
     m_sweep = graph::SweptOn(m_exploration.coefficients().at(row).range, m_sweep,
-                             static_cast<double>(m_sweepClock.restart()));
+                             speed * static_cast<double>(m_sweepClock.restart()));
     m_sweepMoving = true;
     m_exploration.setValue(row, m_sweep.value);
     m_sweepMoving = false;

@@ -24,8 +24,9 @@ class StepSlider;
 // graph in the highlight color; it can be drawn, or put in place of the
 // drawn curve it started from. Closed without either, the graph is as it was.
 // Choosing a line or a parabola explores a new curve of that kind.
-// A row's play button sweeps its value back and forth until paused, until
-// anything else changes the curve, or until the window closes.
+// A row's play button sweeps its value back and forth, at the speed chosen,
+// until paused, until anything else changes the curve, until the window
+// closes, or until the page hosting it is hidden.
 class frmExplore : public platform::Form
 {
     Q_OBJECT
@@ -67,6 +68,7 @@ private:
     const QList<QLabel *> lblRangeFault;
     QPushButton *const cmdDraw;
     QPushButton *const cmdReplace;
+    QComboBox *const cboSpeed;
     QPushButton *const cmdExit;
     // The row whose value box is being typed in: its text is the user's.
     std::optional<int> m_typing;

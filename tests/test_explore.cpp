@@ -448,6 +448,21 @@ private slots:
         QCOMPARE(timer->isActive(), anotherRow);
     }
 
+    // Another speed chosen while playing goes on playing, at that speed.
+    void anotherSpeedKeepsPlaying()
+    {
+        frmExplore &explore = OpenExplore(GraphWithTwoCurves());
+        auto *speeds = explore.findChild<QComboBox *>(QStringLiteral("cboSpeed"));
+        QCOMPARE(speeds->currentText(), QStringLiteral("ปกติ"));
+        QTest::mouseClick(InRow<QPushButton>(explore, "cmdPlay", 0), Qt::LeftButton);
+        speeds->setFocus();
+        QTest::keyClick(speeds, Qt::Key_Down);
+        QCOMPARE(speeds->currentText(), QStringLiteral("เร็ว"));
+        QCOMPARE(explore.sweeping(), std::optional(0));
+        const double at = explore.exploration().coefficients()[0].value;
+        QTRY_VERIFY(explore.exploration().coefficients()[0].value != at);
+    }
+
     // A lesson or a link saved while exploring opens Explore Curve where it
     // was left: the same curve, ranges, values and drawn curve to replace.
     void aLessonOpensTheExplorationAgain_data()

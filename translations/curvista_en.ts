@@ -480,6 +480,31 @@ and --help it takes the options every Qt program takes, such as
         <extracomment>The accessible name of the list of kinds of curve in Explore Curve.</extracomment>
         <translation>Kind of curve</translation>
     </message>
+    <message>
+        <source>ความเร็ว :</source>
+        <extracomment>Before the list of play&apos;s speeds in Explore Curve; at most 48 pixels.</extracomment>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>ช้า</source>
+        <extracomment>In the list of play&apos;s speeds in Explore Curve: a sweep in eight seconds.</extracomment>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>ปกติ</source>
+        <extracomment>In the list of play&apos;s speeds in Explore Curve: a sweep in four seconds.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>เร็ว</source>
+        <extracomment>In the list of play&apos;s speeds in Explore Curve: a sweep in two seconds.</extracomment>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>ความเร็วในการเล่น</source>
+        <extracomment>The accessible name of the list of play&apos;s speeds in Explore Curve.</extracomment>
+        <translation>Playing speed</translation>
+    </message>
 </context>
 <context>
     <name>frmGraph</name>

@@ -31,6 +31,10 @@ void ReplacePageFragment(const QString &fragment);
 QString TabStorageItem(const char *key);
 void SetTabStorageItem(const char *key, const QString &value);
 
+// Whether the page is out of sight (another tab, a minimised browser, a
+// phone's screen off); false outside a browser.
+bool PageIsHidden();
+
 // A page smaller than the screen the windows were designed for marks itself
 // "fitted" before the program starts: its windows are then laid out for it.
 // False outside a browser.

@@ -101,6 +101,11 @@ void SetTabStorageItem(const char *key, const QString &value)
     SetTabItem(key, value.toUtf8().constData());
 }
 
+bool PageIsHidden()
+{
+    return emscripten::val::global("document")["hidden"].as<bool>();
+}
+
 bool PageIsFitted()
 {
     return emscripten::val::global("document")["documentElement"]["classList"].call<bool>("contains",

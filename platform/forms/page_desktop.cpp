@@ -26,6 +26,11 @@ QString TabStorageItem(const char * /*key*/)
 
 void SetTabStorageItem(const char * /*key*/, const QString & /*value*/) {}
 
+bool PageIsHidden()
+{
+    return false;
+}
+
 bool PageIsFitted()
 {
     return false;
