@@ -78,7 +78,12 @@ Program::Program()
     SetFormMaker<frmLinear>([this] { return placed(new frmLinear(m_document), Dialog); });
     SetFormMaker<frmPara>([this] { return placed(new frmPara(m_document), Dialog); });
     SetFormMaker<frmOpt>([this] { return placed(new frmOpt(m_document), Dialog); });
-    SetFormMaker<frmTable>([this] { return placed(new frmTable(m_document), Dialog); });
+    SetFormMaker<frmTable>([this] {
+        auto *table = placed(new frmTable(m_document), Dialog);
+        QObject::connect(table, &frmTable::exploreWanted,
+                         [this](std::size_t curve) { showExplore(std::optional<std::size_t>(curve)); });
+        return table;
+    });
     SetFormMaker<frmExplore>([this] { return placed(new frmExplore(m_document), Dialog); });
     // The document goes on past a failure; the user hears of it here.
     QObject::connect(&m_document, &graph::GraphDocument::failed, &platform::ReportRuntimeError);

@@ -2,6 +2,7 @@
 
 #include "graph/engine/key_points.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -78,8 +79,20 @@ frmTable::frmTable(graph::GraphDocument &document)
       lblStepFault(bind<QLabel>("lblStepFault")),
       grdValues(Place<QTableView>(client(), "grdValues", {120, 2100, 4560, 3960}, txtStep)),
       cmdPlot(bind<QPushButton>("cmdPlot")), cmdCopy(bind<QPushButton>("cmdCopy")),
-      cmdExit(bind<QPushButton>("cmdExit"))
+      cmdExit(bind<QPushButton>("cmdExit")),
+      //: The table's context-menu command that opens Explore Curve on the chosen curve.
+      mnuExplore(new QAction(tr("สำรวจเส้นกราฟนี้…"), this))
 {
+    // From the keyboard anywhere in the window, and from the list's and the
+    // table's context menus: the window's pixels stay as they are.
+    mnuExplore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuExplore->setShortcutContext(Qt::WindowShortcut);
+    addAction(mnuExplore);
+    for (QWidget *offering : {static_cast<QWidget *>(cboCurve), static_cast<QWidget *>(grdValues)}) {
+        offering->addAction(mnuExplore);
+        offering->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+    handle(mnuExplore, &QAction::triggered, &frmTable::mnuExplore_Click);
     QWidget::setTabOrder(grdValues, cmdPlot);
     //: Shown in the list of curves while none is drawn.
     cboCurve->setPlaceholderText(tr("ยังไม่ได้เขียนกราฟ"));
@@ -240,12 +253,19 @@ void frmTable::ShowRows()
                                           : std::nullopt);
     cmdPlot->setEnabled(!rows().empty());
     cmdCopy->setEnabled(!rows().empty());
+    mnuExplore->setEnabled(Chosen() != nullptr);
 }
 
 void frmTable::cmdPlot_Click()
 {
     if (const Listed *chosen = Chosen())
         m_document.plotDots(graph::DotsOf(rows()), chosen->color);
+}
+
+void frmTable::mnuExplore_Click()
+{
+    if (const Listed *chosen = Chosen())
+        emit exploreWanted(chosen->index);
 }
 
 void frmTable::cmdCopy_Click()

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +27,10 @@ public:
 
     // The rows shown: of the chosen curve over the last good range.
     [[nodiscard]] const std::vector<graph::TableRow> &rows() const { return m_values.rows(); }
+
+signals:
+    // Explore Curve is asked for, on the chosen curve: its place in the record.
+    void exploreWanted(std::size_t curve);
 
 protected:
     void Form_Load() override;
@@ -53,6 +58,7 @@ private:
     QPushButton *const cmdPlot;
     QPushButton *const cmdCopy;
     QPushButton *const cmdExit;
+    QAction *const mnuExplore;
     std::vector<Listed> m_listed;
 
     void ListCurves();
@@ -65,6 +71,7 @@ private:
     void cmdPlot_Click();
     void cmdCopy_Click();
     void cmdExit_Click();
+    void mnuExplore_Click();
     void ShowRows();
     [[nodiscard]] const Listed *Chosen() const;
 };

@@ -1,5 +1,6 @@
 #include "app_test_support.h"
 #include "dialogs/frmexplore.h"
+#include "dialogs/frmtable.h"
 #include "graph/engine/graph_marks.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -236,6 +238,29 @@ private slots:
         // Beside the graph where there is room, else over its right edge.
         QVERIFY(graph.screen()->availableGeometry().contains(explore.frameGeometry()));
         QVERIFY(explore.frameGeometry().right() > graph.frameGeometry().right());
+    }
+
+    // From the table of values, by its shortcut or its menus: the curve the
+    // table shows, whatever the pointer is over.
+    void opensOnTheTablesCurve()
+    {
+        frmGraph &graph = GraphWithTwoCurves();
+        PointAt(graph, QPointF(4, 12));
+        QTest::keyClick(&graph, Qt::Key_T, Qt::ControlModifier);
+        frmTable *table = LoadedInstance<frmTable>();
+        QVERIFY(table && table->isVisible());
+        auto *curves = table->findChild<QComboBox *>(QStringLiteral("cboCurve"));
+        curves->setCurrentIndex(0);
+        Q_EMIT curves->activated(0);
+        auto *grid = table->findChild<QTableView *>(QStringLiteral("grdValues"));
+        QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+        table->activateWindow();
+        QTRY_VERIFY(table->isActiveWindow());
+        QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+        frmExplore *explore = LoadedInstance<frmExplore>();
+        QVERIFY(explore && explore->isVisible());
+        QCOMPARE(Equation(*explore), Line);
+        QVERIFY(explore->control<QPushButton>("cmdReplace")->isEnabled());
     }
 
     // Another kind chosen starts a new curve of it, which replaces nothing.

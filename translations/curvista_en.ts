@@ -838,6 +838,11 @@ and --help it takes the options every Qt program takes, such as
         <extracomment>The tooltip of a y beyond the grid, shown as &quot;—&quot; in the table; %1 is its value.</extracomment>
         <translation>y = %1 (beyond the grid)</translation>
     </message>
+    <message>
+        <source>สำรวจเส้นกราฟนี้…</source>
+        <extracomment>The table&apos;s context-menu command that opens Explore Curve on the chosen curve.</extracomment>
+        <translation>Explore This Curve…</translation>
+    </message>
 </context>
 <context>
     <name>graph::Exploration</name>
