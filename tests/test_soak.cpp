@@ -1,6 +1,9 @@
 #include "dialog_test_support.h"
+#include "dialogs/frmexplore.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QTest>
 #include <QTimer>
 
 #include <malloc.h>
@@ -128,6 +131,31 @@ private slots:
         });
         QCOMPARE(GraphPixel({233, 233}), qRgb(0, 0, 0)); // world (0, 0)
         QCOMPARE(GraphPixel({233, 400}), qRgb(0, 0, 0)); // world (0, -25)
+        QVERIFY2(growth < AllowedGrowth, qPrintable(QString::number(growth)));
+    }
+
+    // Play on Explore Curve at its fastest, over steps so fine that each tick
+    // paints a new parabola and its key points on the graph.
+    void playExploreCurve()
+    {
+        frmGraph &graph = GraphWithTwoCurves();
+        Document().overlays().setKeyPointsShown(true);
+        QTest::keyClick(&graph, Qt::Key_E, Qt::ControlModifier);
+        frmExplore &explore = Instance<frmExplore>();
+        explore.controlArray<QLineEdit>("txtStep").at(2)->setText(QStringLiteral("0.001"));
+        Q_EMIT explore.controlArray<QLineEdit>("txtStep").at(2)->textEdited(QStringLiteral("0.001"));
+        auto *speeds = explore.findChild<QComboBox *>(QStringLiteral("cboSpeed"));
+        speeds->setCurrentIndex(speeds->count() - 1);
+        explore.controlArray<QPushButton>("cmdPlay").at(2)->click();
+        auto *tick = explore.findChild<QTimer *>(QStringLiteral("tmrSweep"));
+        int moves = 0;
+        connect(&explore.exploration(), &graph::Exploration::changed, this, [&moves] { ++moves; });
+        const qint64 growth = Soak([&] {
+            QTest::qWait(1);
+            Q_EMIT tick->timeout({});
+        });
+        QCOMPARE(explore.sweeping(), std::optional(2));
+        QVERIFY2(moves > Rounds / 2, qPrintable(QString::number(moves)));
         QVERIFY2(growth < AllowedGrowth, qPrintable(QString::number(growth)));
     }
 };
