@@ -2,6 +2,7 @@
 
 #include "explore_handles.h"
 #include "graph_commands.h"
+#include "graph_interactions.h"
 #include "surface_view.h"
 #include "trace_keys.h"
 
@@ -90,10 +91,11 @@ frmGraph::frmGraph(graph::GraphDocument &document) : Form(Design()), m_document(
     m_view->lower();
     // The pointer's position is wanted while the user works in another window.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    m_interactions = new GraphInteractions(this);
+    connect(m_interactions, &GraphInteractions::changed, this, &frmGraph::followInteractions);
     m_trace = new TraceKeys(m_document, this);
-    addInteraction(m_trace);
-    m_handles = new ExploreHandles(m_document, this);
-    addInteraction(m_handles);
+    m_interactions->add(m_trace);
+    m_interactions->add(new ExploreHandles(m_document, this));
     m_commands = new GraphCommands(*this, m_document, *m_trace, [this] { return pictureMarks(); });
     connect(m_commands, &GraphCommands::tableOfValuesWanted, this, &frmGraph::tableOfValuesWanted);
     connect(m_commands, &GraphCommands::exploreWanted, this, &frmGraph::exploreWanted);
@@ -101,23 +103,10 @@ frmGraph::frmGraph(graph::GraphDocument &document) : Form(Design()), m_document(
     setAcceptDrops(true);
 }
 
-void frmGraph::addInteraction(GraphInteraction *interaction)
-{
-    m_interactions.push_back(interaction);
-    connect(interaction, &GraphInteraction::changed, this, &frmGraph::followInteractions);
-}
-
-// The marks repaint; a screen reader hears the first interaction with
-// something to say.
+// The marks repaint; a screen reader hears what the interactions say.
 void frmGraph::followInteractions()
 {
-    QString description;
-    for (const GraphInteraction *interaction : m_interactions) {
-        description = interaction->description();
-        if (!description.isEmpty())
-            break;
-    }
-    setAccessibleDescription(description);
+    setAccessibleDescription(m_interactions->description());
     m_view->update();
 }
 
@@ -128,44 +117,28 @@ const std::optional<graph::TracePosition> &frmGraph::tracePosition() const
 
 void frmGraph::keyPressEvent(QKeyEvent *event)
 {
-    const bool taken = std::any_of(m_interactions.begin(), m_interactions.end(),
-                                   [event](GraphInteraction *interaction) { return interaction->keyPressed(*event); });
-    if (!taken)
+    if (!m_interactions->keyPressed(*event))
         Form::keyPressEvent(event);
 }
 
 void frmGraph::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        const QPointF world = worldAt(event->position().toPoint());
-        m_pointer = world;
-        const auto taker =
-            std::find_if(m_interactions.begin(), m_interactions.end(),
-                         [world](GraphInteraction *interaction) { return interaction->pointerPressed(world); });
-        if (taker != m_interactions.end()) {
-            m_pointerTaker = *taker;
-            return;
-        }
-    }
-    Form::mousePressEvent(event);
+    m_pointer = worldAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !m_interactions->pointerPressed(*m_pointer))
+        Form::mousePressEvent(event);
 }
 
 void frmGraph::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPointF world = worldAt(event->position().toPoint());
-    m_pointer = world;
-    if (m_pointerTaker && m_pointerTaker->pointerMoved(world))
-        return;
-    Form::mouseMoveEvent(event);
+    m_pointer = worldAt(event->position().toPoint());
+    if (!m_interactions->pointerMoved(*m_pointer))
+        Form::mouseMoveEvent(event);
 }
 
 void frmGraph::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_pointerTaker) {
-        std::exchange(m_pointerTaker, nullptr)->pointerReleased(worldAt(event->position().toPoint()));
-        return;
-    }
-    Form::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !m_interactions->pointerReleased(worldAt(event->position().toPoint())))
+        Form::mouseReleaseEvent(event);
 }
 
 graph::GraphMarks frmGraph::marks(graph::AxisLetters letters) const
@@ -190,8 +163,7 @@ graph::GraphMarks frmGraph::screenMarks() const
         const std::vector<graph::KeyPoint> explored = graph::KeyPointsOf(*shown.exploredCurve);
         shown.keyPoints.insert(shown.keyPoints.end(), explored.begin(), explored.end());
     }
-    for (const GraphInteraction *interaction : m_interactions)
-        interaction->addScreenMarks(shown);
+    m_interactions->addScreenMarks(shown);
     return shown;
 }
 

@@ -8,9 +8,8 @@
 #include <optional>
 #include <vector>
 
-class ExploreHandles;
 class GraphCommands;
-class GraphInteraction;
+class GraphInteractions;
 class QHelpEvent;
 class TraceKeys;
 
@@ -64,18 +63,14 @@ private:
     void followDevicePixelRatio();
     void showWorldPosition(const QHelpEvent &event);
     [[nodiscard]] QPointF worldAt(QPoint windowPosition) const;
-    void addInteraction(GraphInteraction *interaction);
     void followInteractions();
     [[nodiscard]] graph::GraphMarks marks(graph::AxisLetters letters) const;
 
     graph::GraphDocument &m_document;
     QWidget *m_view = nullptr;
     TraceKeys *m_trace = nullptr;
-    ExploreHandles *m_handles = nullptr;
-    // The interaction that took the pointer's press, until its release.
-    GraphInteraction *m_pointerTaker = nullptr;
+    GraphInteractions *m_interactions = nullptr;
     GraphCommands *m_commands = nullptr;
-    std::vector<GraphInteraction *> m_interactions;
     // In world coordinates.
     std::optional<QPointF> m_pointer;
 };
