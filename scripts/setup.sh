@@ -4,9 +4,10 @@
 #   scripts/setup.sh run    what building and running the program needs; builds the program alone
 #   scripts/setup.sh test   everything the test suite, the benchmark and the screenshot need;
 #                           builds the optimised preset with every test
-#   scripts/setup.sh windows  the MinGW-w64 cross compiler, Wine and NSIS; builds Qt for Windows
-#                           from Debian's source (once: it is cached) and the Windows preset with
-#                           its tests, the zip and the installer (after the test task)
+#   scripts/setup.sh windows  the MinGW-w64 cross compiler, Wine, NSIS and msitools; builds Qt for
+#                           Windows from Debian's source (once: it is cached) and the Windows
+#                           preset with its tests, the zip, the installer and the MSI (after the
+#                           test task)
 #   scripts/setup.sh web    emscripten, Node's packager, brotli and Chromium; builds Qt for
 #                           WebAssembly from Debian's source (once: it is cached) and the web preset
 #                           with its tests and the site in build/web/ (after the test task)
@@ -34,12 +35,13 @@ test_packages=(
 )
 # Qt for Windows is built from the source of Debian's own qt6-base with the
 # host's Qt tools. Everything Windows here is 64-bit, the installer too, so
-# Wine's 64-bit half serves.
+# Wine's 64-bit half serves. wixl (msitools, packaged apart) writes the MSI,
+# msiinfo reads it back.
 windows_packages=(
   "${run_packages[@]}"
   qt6-base-dev-tools dpkg-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-  wine wine64 nsis
+  wine wine64 nsis msitools wixl
   xdotool imagemagick x11-utils python3 python3-pyatspi gir1.2-atspi-2.0 python3-xlib
 )
 # Qt for WebAssembly is built from the same source with Debian's emscripten;
