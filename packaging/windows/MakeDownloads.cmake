@@ -1,7 +1,9 @@
 # Run at build time (cmake -P) on the portable folder: writes the zip, then
 # the installer, whose file lists are written from the folder itself so that
-# the uninstaller removes exactly what was installed.
-#   folder, zip, setup, nsi_template, ico, makensis, and the version record
+# the uninstaller removes exactly what was installed, then the MSI
+# (MakeMsi.cmake), from the same folder.
+#   folder, zip, setup, nsi_template, ico, makensis, msi, wxs_template, wixl,
+#   msi_version, and the version record
 cmake_minimum_required(VERSION 3.25)
 cmake_path(GET folder PARENT_PATH stage)
 cmake_path(GET folder FILENAME name)
@@ -42,3 +44,6 @@ file(WRITE ${files_nsh} "${install_lines}")
 file(WRITE ${uninstall_nsh} "${uninstall_lines}")
 configure_file(${nsi_template} ${stage}/curvista.nsi @ONLY)
 execute_process(COMMAND ${makensis} -V2 -INPUTCHARSET UTF8 ${stage}/curvista.nsi COMMAND_ERROR_IS_FATAL ANY)
+
+set(work ${stage}/msi)
+include(${CMAKE_CURRENT_LIST_DIR}/MakeMsi.cmake)
