@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# Curvista installed once for every user of a computer, silently, as a lab's
+# administrator does it: by the MSI, or by the installer with /AllUsers. The
+# program lands in Program Files with the Start-menu entry, the installed
+# programs' entry and the lesson type in the machine's folders and registry;
+# it starts, from the Start menu too, and a lesson file opens in it through
+# its type; removing it leaves no file, shortcut or registry entry behind.
+# A newer MSI over an older one leaves one installation, the newer.
+# In a Wine prefix of these tests' own (WINEPREFIX).
+#   check_lab_install.sh msi MSI FOLDER
+#   check_lab_install.sh setup SETUP FOLDER
+#   check_lab_install.sh upgrade MSI FOLDER NEWER_MSI
+set -euo pipefail
+
+kind=$1 installer=$2 folder=$3 newer=${4:-}
+# To the error output: a check inside $(...) still shows why it failed.
+fail() { echo "FAIL: $*" >&2; exit 1; }
+list_files() { (cd "$1" && find . -type f | sed 's|^\./||' | sort); }
+query() { wine reg query "$@" 2>/dev/null | tr -d '\r'; }
+
+# A clean state before and after: no Wine server or program left from another test.
+end_wine_server() { wineserver -k >/dev/null 2>&1 || true; wineserver -w >/dev/null 2>&1 || true; }
+end_wine_server
+work=$(mktemp -d)
+installing=false
+# After a failure, what is installed is removed all the same, so that the
+# tests after this one start on a clean prefix.
+clean_up() {
+  if [ $? -ne 0 ] && $installing; then
+    echo "(removing what was installed)"
+    end_wine_server
+    if [ "$kind" = setup ]; then
+      [ ! -e "$installed/uninstall.exe" ] || wine "$installed/uninstall.exe" /S >/dev/null 2>&1 || true
+      timeout 300 wineserver -w || true
+    else
+      for package in "$installer" $newer; do
+        wine msiexec /x "$(winepath -w "$package")" /qn >/dev/null 2>&1 || true
+      done
+    fi
+  fi
+  end_wine_server
+  rm -rf "$work"
+}
+trap clean_up EXIT
+[ -d "$WINEPREFIX/drive_c/windows/system32" ] || fail "no Wine prefix at $WINEPREFIX"
+
+windows_path() { wine cmd /c echo "$1" | tr -d '\r'; }
+installed=$(winepath -u "$(windows_path %ProgramFiles%)\\Curvista")
+all_users_menu=$(winepath -u "$(windows_path %ProgramData%)\\Microsoft\\Windows\\Start Menu\\Programs")
+user_menu=$(winepath -u "$(windows_path %APPDATA%)\\Microsoft\\Windows\\Start Menu\\Programs")
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
+# Everything of Curvista's in the prefix, one line each: files and folders
+# whose path names it (the MSI's cached icon included), the packages Windows
+# Installer keeps, and the registry keys whose name or values name it (Wine
+# keeps the registry in text files, written when its server ends).
+traces() {
+  end_wine_server
+  {
+    (cd "$WINEPREFIX/drive_c" && find . -ipath '*curvista*' | sed 's|^\./|C:/|')
+    (cd "$WINEPREFIX/drive_c/windows" && find Installer -type f 2>/dev/null | sed 's|^|C:/windows/|')
+  } | sort -u
+  awk '/^\[/ { key = $0 }
+       tolower($0) ~ /curvista/ { print FILENAME ": " (key == $0 ? key : key " " $0) }' \
+      "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | sed "s|^$WINEPREFIX/||"
+}
+before=$(traces)
+[ -z "$before" ] || fail "Curvista is in the prefix already:"$'\n'"$before"
+
+# The installed programs' entries for Curvista: key, then name and version.
+entries() {
+  query "$uninstall_key" /s | awk '/^HKEY_/ { key = $0 }
+    $1 == "DisplayName" { name[key] = $0; sub(/^ *DisplayName +REG_SZ +/, "", name[key]) }
+    $1 == "DisplayVersion" { version[key] = $3 }
+    END { for (k in name) if (name[k] ~ /^Curvista/) print k "\t" name[k] "\t" version[k] }'
+}
+
+install() {
+  case $kind in
+    setup) wine "$installer" /S /AllUsers || fail "the installer failed" ;;
+    *) wine msiexec /i "$(winepath -w "$installer")" /qn || fail "msiexec /i failed" ;;
+  esac
+}
+uninstall() {
+  case $kind in
+    setup)
+      # It copies itself away and returns at once: wait until the copy has ended.
+      wine "$installed/uninstall.exe" /S
+      timeout 300 wineserver -w || fail "the uninstaller did not finish" ;;
+    upgrade) wine msiexec /x "$(winepath -w "$newer")" /qn || fail "msiexec /x failed" ;;
+    *) wine msiexec /x "$(winepath -w "$installer")" /qn || fail "msiexec /x failed" ;;
+  esac
+}
+
+# The id of a visible window with the title (a regular expression) and the
+# size (WIDTHxHEIGHT, or any), once there is one.
+window() {
+  local title=$1 size=$2 what=$3 deadline=$((SECONDS + 120)) id
+  # Generous: a busy machine can take long to start Wine and the program.
+  while [ $SECONDS -lt $deadline ]; do
+    for id in $(xdotool search --onlyvisible --name "$title" 2>/dev/null); do
+      if [ "$size" = any ] ||
+         [ "$(xdotool getwindowgeometry "$id" 2>/dev/null | sed -n 's/^ *Geometry: //p')" = "$size" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.2
+  done
+  fail "no $what"
+}
+# Pixels in the curves' colour on the graph (the lesson's curves, or the
+# axis letters alone) once it shows its white paper; nothing before.
+black_pixels() {
+  import -window "$1" "$work/graph.png" 2>/dev/null || return 0
+  local white black
+  white=$(convert "$work/graph.png" -alpha off -fill black +opaque white -format '%[fx:round(w*h*mean)]' info:)
+  black=$(convert "$work/graph.png" -alpha off -fill white +opaque black -format '%[fx:round(w*h*(1-mean))]' info:)
+  [ "$white" -lt $((467 * 467 / 2)) ] || echo "$black"
+}
+# Waits until the graph shows its paper with more black pixels than given;
+# prints how many.
+curves_drawn() {
+  local graph=$1 more_than=$2 what=$3 deadline=$((SECONDS + 60)) black
+  while [ $SECONDS -lt $deadline ]; do
+    black=$(black_pixels "$graph")
+    if [ -n "$black" ] && [ "$black" -gt "$more_than" ]; then
+      echo "$black"
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "$what: ${black:+$black black pixels}${black:-the graph shows no paper}"
+}
+# The panel and the graph of the program started by the command.
+shows_panel_and_graph() {
+  QT_QPA_PLATFORM=windows "$@" >>"$work/program.log" 2>&1 &
+  window '^BCV$' any "control panel" >/dev/null
+  window '^(Curvista)?$' 467x467 "graph window"
+}
+
+case $kind in
+  setup) shortcut="$all_users_menu/Curvista (เคอร์วิสตา).lnk" expected_files=$(list_files "$folder"; echo uninstall.exe) ;;
+  *) shortcut="$all_users_menu/Curvista.lnk" expected_files=$(list_files "$folder") ;;
+esac
+
+echo "Installs silently, for every user"
+installing=true
+install
+if [ "$kind" = upgrade ]; then
+  echo "A newer version replaces it"
+  [ "$(entries | cut -f3)" = 1.0.0 ] || fail "not one installed version 1.0.0: $(entries)"
+  wine msiexec /i "$(winepath -w "$newer")" /qn || fail "msiexec /i of the newer version failed"
+  [ "$(entries | cut -f3)" = 1.0.1 ] || fail "not one installed version 1.0.1:"$'\n'"$(entries)"
+  folders=$(cd "$installed/.." && find . -maxdepth 1 -iname '*curvista*' | sort)
+  [ "$folders" = ./Curvista ] || fail "not one folder: $folders"
+fi
+diff <(echo "$expected_files") <(list_files "$installed" | sort) || fail "installed files differ"
+if [ "$kind" != setup ] && [ ! -e "$shortcut" ] && [ -e "$user_menu/Curvista.lnk" ]; then
+  # Wine's msi resolves ProgramMenuFolder to the installing user's even for
+  # a per-machine package; Windows, to every user's.
+  echo "(the Start-menu entry is in the installing user's menu, as Wine's msi puts it)"
+  shortcut="$user_menu/Curvista.lnk"
+fi
+[ -f "$shortcut" ] || fail "no Start-menu entry at $shortcut"
+[ "$(entries | wc -l)" = 1 ] || fail "not one entry in the installed programs: $(entries)"
+key=$(entries | cut -f1)
+while read -r name value; do
+  query "$key" /v "$name" | grep -qF "$value" || fail "the installed programs' $name is not $value"
+done <<EOF
+Publisher Brisvane
+DisplayName Curvista 1.0
+EOF
+[ "$kind" = setup ] || query "$key" /v HelpLink | grep -qF https://curvista.example/ || fail "no help link"
+if query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Curvista' >/dev/null; then
+  fail "installed for the current user"
+fi
+
+echo "Lesson files open with Curvista, for every user"
+query 'HKLM\Software\Classes\.curvista' /ve | grep -q 'Curvista.Lesson' || fail ".curvista is not Curvista's"
+query 'HKLM\Software\Classes\Curvista.Lesson\shell\open\command' /ve |
+  grep -qiF "\"$(winepath -w "$installed")\\curvista.exe\" \"%1\"" || fail "lessons do not open with Curvista"
+if query 'HKCU\Software\Classes\.curvista' >/dev/null; then fail "the lesson type is the current user's"; fi
+
+echo "The installed program starts"
+wine "$installed/curvista.exe" --version | tr -d '\r' | grep -qx "Curvista 1.0" || fail "the installed program did not answer"
+if [ -n "${DISPLAY:-}" ]; then
+  echo "From the Start menu: the panel and the graph, without curves"
+  graph=$(shows_panel_and_graph wine start /unix "$shortcut")
+  empty=$(curves_drawn "$graph" -1 "the graph is not drawn")
+  end_wine_server
+  echo "A lesson file, opened as Explorer opens it: its curves on the graph"
+  mkdir "$work/my lessons"
+  lesson="$work/my lessons/two curves.curvista"
+  echo '{"format": "curvista-lesson", "version": 1, "colours": {"axes": "#646464", "grid": "#dcdcdc",
+         "curves": "#000000", "paper": "#ffffff"}, "curves": [{"kind": "line", "m": 1, "c": 10},
+         {"kind": "parabola", "a": 1, "b": 0, "c": -4}]}' >"$lesson"
+  graph=$(shows_panel_and_graph wine start /unix "$lesson")
+  drawn=$(curves_drawn "$graph" $((empty + 500)) "the lesson's curves are not drawn ($empty black pixels without the lesson)")
+  echo "($drawn black pixels, $empty without the lesson)"
+  end_wine_server
+fi
+
+echo "Removing it leaves nothing behind"
+uninstall
+left=$(traces)
+[ -z "$left" ] || fail "left behind:"$'\n'"$left"
+echo "ok"
