@@ -15,6 +15,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "median_collector.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -171,21 +173,15 @@ PlayFigures Play()
     return {ticks / seconds, (scene.counter->paints - paints) / seconds, before, after};
 }
 
-// Shows the usual table and keeps each benchmark's median for the ratios.
-class MedianCollector : public benchmark::ConsoleReporter
+// Keeps the repaint's median as the baseline the slider step's counters use.
+class BaselineCollector : public MedianCollector
 {
 public:
-    std::map<std::string, double> medians;
-
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            if (run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-                if (run.run_name.function_name == "BM_GraphRepaint")
-                    BaselineMilliseconds = run.GetAdjustedRealTime();
-            }
-        ConsoleReporter::ReportRuns(runs);
+        MedianCollector::ReportRuns(runs);
+        if (medians.count("BM_GraphRepaint"))
+            BaselineMilliseconds = medians.at("BM_GraphRepaint");
     }
 };
 
@@ -202,12 +198,11 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&argc, argv);
     // First, while the heap holds nothing the benchmarks left.
     const PlayFigures play = Play();
-    MedianCollector reporter;
+    BaselineCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto &m = reporter.medians;
-    const auto median = [&m](const char *name) { return m.count(name) ? m.at(name) : std::nan(""); };
+    const auto median = [&reporter](const char *name) { return reporter.median(name); };
     const double step = median("BM_ExploreSliderStep");
     std::printf("\nMedians of %d repetitions, same run:\n", Repetitions);
     std::printf("  a slider step on a parabola to the curve painted: %.3f ms = %.3f frames at 60 Hz, %.2f x the graph "

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "median_collector.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -128,21 +130,6 @@ long TableMemoryKilobytes()
     return ResidentKilobytes() - before;
 }
 
-// Shows the usual table and keeps each benchmark's median for the ratios.
-class MedianCollector : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> medians;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -157,8 +144,7 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto &m = reporter.medians;
-    const auto median = [&m](const char *name) { return m.count(name) ? m.at(name) : std::nan(""); };
+    const auto median = [&reporter](const char *name) { return reporter.median(name); };
     const double table = median("BM_OpenTableAndPlot141Points");
     std::printf("\nMedians of %d repetitions, same run:\n", Repetitions);
     std::printf("  open the table and plot 141 points: %.2f ms = %.2f frames at 60 Hz (budget < 1), %.1f x one "
