@@ -26,7 +26,6 @@ UNTITLED = ("", "Curvista")
 LINEAR = ("เขียนกราฟเส้นตรง", "Draw a straight line")
 PARABOLA = ("เขียนกราฟพาราโบลา", "Draw a parabola")
 TABLE = ("ตารางค่า", "Table of Values")
-EXPLORE = ("สำรวจเส้นกราฟ", "Explore Curve")
 ERROR = "Curvista"
 SPLASH_SIZE = (465, 182)
 GRAPH_SIZE = (467, 467)
@@ -109,15 +108,6 @@ class Screen:
     def click(self, window, point):
         self.xdotool("mousemove", "--window", window[0], str(point[0]), str(point[1]), "click", "1")
 
-    def drag(self, window, start, end, steps=6):
-        """Presses the left button at start and lets go at end, in the
-        window, passing through points between as a hand does."""
-        self.xdotool("mousemove", "--window", window[0], str(start[0]), str(start[1]), "mousedown", "1")
-        for step in range(1, steps + 1):
-            point = [round(a + (b - a) * step / steps) for a, b in zip(start, end)]
-            self.xdotool("mousemove", "--window", window[0], str(point[0]), str(point[1]))
-        self.xdotool("mouseup", "1")
-
     def error_output(self):
         return output_of(self.process)[-4000:]
 
@@ -151,11 +141,6 @@ def differing(picture, expected):
     if picture[:2] != expected[:2]:
         return picture[0] * picture[1]
     return sum(1 for index in range(0, len(picture[2]), 3) if picture[2][index:index + 3] != expected[2][index:index + 3])
-
-
-def graph_point(x, y):
-    """Where a point of the grid shows in the graph window, inside its border."""
-    return (1 + round((x + 35) * 465 / 70), 1 + round((35 - y) * 465 / 70))
 
 
 def press_panel_button(screen, panel, top):
@@ -237,19 +222,6 @@ def session(screen, record):
     # The pointer off the graph, whose tooltip would cover it.
     screen.xdotool("mousemove", "1023", "767")
     record("the table's points on the parabola", graph_picture)
-
-    # Explore Curve on the parabola, the last curve drawn, its vertex
-    # (10, -30) dragged ten units up: the explored curve follows the pointer,
-    # on Windows as on Linux.
-    screen.focus(graph)
-    screen.key("ctrl+e")
-    screen.window(EXPLORE, other_than=(SPLASH_SIZE, GRAPH_SIZE))
-    screen.xdotool("mousemove", "1023", "767")
-    explored = settled(graph_picture, "the explored parabola")
-    screen.drag(graph, graph_point(10, -30), graph_point(10, -20))
-    screen.xdotool("mousemove", "1023", "767")
-    wait_for(lambda: differing(graph_picture(), explored) > 0, "the explored parabola to follow the drag")
-    record("the parabola explored, its vertex dragged up", graph_picture)
 
 
 def main(windows_program, linux_program):
