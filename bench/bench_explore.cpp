@@ -10,12 +10,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
 
 #include "median_collector.h"
+#include "resident_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,18 +128,6 @@ void BM_ExploreSliderStep(benchmark::State &state)
     using benchmark::Counter;
     state.counters["of_frame"] = Counter(milliseconds / FrameMilliseconds, Counter::kAvgIterations);
     state.counters["of_repaint"] = Counter(milliseconds / BaselineMilliseconds, Counter::kAvgIterations);
-}
-
-// The process's resident memory in kB, where the system tells it (Linux).
-long ResidentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    return -1;
 }
 
 struct PlayFigures

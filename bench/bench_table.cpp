@@ -10,11 +10,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "median_collector.h"
+#include "resident_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,18 +85,6 @@ BENCHMARK(BM_OpenTableAndPlot141Points)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PlotParabola)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
-
-// The process's resident memory in kB, where the system tells it (Linux).
-long ResidentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    return -1;
-}
 
 // Ten curves each with the table's 141 points, with the table open,
 // against the same ten curves without: what the feature adds.
