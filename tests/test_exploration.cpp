@@ -113,6 +113,73 @@ private slots:
         QCOMPARE(moved.c, dragged.c);
     }
 
+    // The keys move a handle by whole steps of its coefficients: each press
+    // is (right, up); the expected curves are worked out by hand from the
+    // handles' meaning, not from the code's formulas.
+    void nudgesMoveByWholeSteps_data()
+    {
+        QTest::addColumn<ExploredKind>("kind");
+        QTest::addColumn<graph::Polynomial>("curve");
+        QTest::addColumn<ExploreHandle>("handle");
+        QTest::addColumn<QList<QPoint>>("presses");
+        QTest::addColumn<graph::Polynomial>("nudged");
+        const graph::Polynomial line{0, 2, -1};
+        const graph::Polynomial parabola{1, 0, -4};
+        // y = (x - 2)² + 1
+        const graph::Polynomial shifted{1, -4, 5};
+        const QPoint up(0, 1);
+        const QPoint down(0, -1);
+        const QPoint left(-1, 0);
+        const QPoint right(1, 0);
+        using Presses = QList<QPoint>;
+        // clang-format off
+        QTest::newRow("intercept up")                 << ExploredKind::Line     << line     << ExploreHandle::Intercept << Presses{up}              << graph::Polynomial{0, 2, -0.9};
+        QTest::newRow("intercept down twice")         << ExploredKind::Line     << line     << ExploreHandle::Intercept << Presses{down, down}      << graph::Polynomial{0, 2, -1.2};
+        QTest::newRow("intercept sideways: nothing")  << ExploredKind::Line     << line     << ExploreHandle::Intercept << Presses{right, left, right} << line;
+        QTest::newRow("intercept held at c's end")    << ExploredKind::Line     << graph::Polynomial{0, 2, 34.9} << ExploreHandle::Intercept << Presses(3, up) << graph::Polynomial{0, 2, 35};
+        QTest::newRow("line's point up: steeper")     << ExploredKind::Line     << line     << ExploreHandle::Slope     << Presses{up}              << graph::Polynomial{0, 2.1, -1};
+        QTest::newRow("line's point held at m's end") << ExploredKind::Line     << graph::Polynomial{0, -9.9, 0} << ExploreHandle::Slope << Presses(3, down) << graph::Polynomial{0, -10, 0};
+        QTest::newRow("line's point sideways")        << ExploredKind::Line     << line     << ExploreHandle::Slope     << Presses{left}            << line;
+        QTest::newRow("a line has no vertex")         << ExploredKind::Line     << line     << ExploreHandle::Vertex    << Presses{up, right}       << line;
+        QTest::newRow("vertex up")                    << ExploredKind::Parabola << parabola << ExploreHandle::Vertex    << Presses{up}              << graph::Polynomial{1, 0, -3.9};
+        QTest::newRow("vertex down")                  << ExploredKind::Parabola << shifted  << ExploreHandle::Vertex    << Presses{down}            << graph::Polynomial{1, -4, 4.9};
+        QTest::newRow("vertex right: b a step down")  << ExploredKind::Parabola << parabola << ExploreHandle::Vertex    << Presses{right}           << graph::Polynomial{1, -0.1, -4};
+        QTest::newRow("vertex left twice")            << ExploredKind::Parabola << parabola << ExploreHandle::Vertex    << Presses{left, left}      << graph::Polynomial{1, 0.2, -4};
+        QTest::newRow("vertex right, height kept")    << ExploredKind::Parabola << shifted  << ExploreHandle::Vertex    << Presses{right}           << graph::Polynomial{1, -4.1, 5.2};
+        QTest::newRow("vertex right, narrow")         << ExploredKind::Parabola << graph::Polynomial{2, 0, 0} << ExploreHandle::Vertex << Presses{right} << graph::Polynomial{2, -0.1, 0};
+        QTest::newRow("vertex right, opening down")   << ExploredKind::Parabola << graph::Polynomial{-2, 0, 0} << ExploreHandle::Vertex << Presses{right} << graph::Polynomial{-2, 0.1, 0};
+        // Twenty steps of b take the vertex to x = 1 at its height: (x - 1)² - 4.
+        QTest::newRow("vertex far right")             << ExploredKind::Parabola << parabola << ExploreHandle::Vertex    << Presses(20, right)       << graph::Polynomial{1, -2, -3};
+        // c rounded back at each press would leave the vertex 0.5 low: 2(x - 0.5)² - 4.
+        QTest::newRow("narrow vertex far, no drift")  << ExploredKind::Parabola << graph::Polynomial{2, 0, -4} << ExploreHandle::Vertex << Presses(20, right) << graph::Polynomial{2, -2, -3.5};
+        QTest::newRow("vertex at b's end")            << ExploredKind::Parabola << graph::Polynomial{1, -10, 0} << ExploreHandle::Vertex << Presses{right} << graph::Polynomial{1, -10, 0};
+        QTest::newRow("no vertex: sideways nothing")  << ExploredKind::Parabola << graph::Polynomial{0, 1, 2} << ExploreHandle::Vertex << Presses{right} << graph::Polynomial{0, 1, 2};
+        QTest::newRow("width up, about the vertex")   << ExploredKind::Parabola << shifted  << ExploreHandle::Width     << Presses{up}              << graph::Polynomial{1.1, -4.4, 5.4};
+        QTest::newRow("width down")                   << ExploredKind::Parabola << parabola << ExploreHandle::Width     << Presses{down, down}      << graph::Polynomial{0.8, 0, -4};
+        QTest::newRow("width sideways: nothing")      << ExploredKind::Parabola << shifted  << ExploreHandle::Width     << Presses{left, right}     << shifted;
+        // Through a = 0 and back, the vertex where it was.
+        QTest::newRow("width through flat and back")  << ExploredKind::Parabola << graph::Polynomial{0.1, -0.4, 1.4} << ExploreHandle::Width << Presses{down, down, up, up} << graph::Polynomial{0.1, -0.4, 1.4};
+        QTest::newRow("no vertex: width bends the line") << ExploredKind::Parabola << graph::Polynomial{0, 1, 2} << ExploreHandle::Width << Presses{up} << graph::Polynomial{0.1, 1, 2};
+        QTest::newRow("a parabola has no intercept handle") << ExploredKind::Parabola << parabola << ExploreHandle::Intercept << Presses{up} << parabola;
+        // clang-format on
+    }
+    void nudgesMoveByWholeSteps()
+    {
+        QFETCH(ExploredKind, kind);
+        QFETCH(graph::Polynomial, curve);
+        QFETCH(ExploreHandle, handle);
+        QFETCH(QList<QPoint>, presses);
+        QFETCH(graph::Polynomial, nudged);
+        graph::Exploration exploration;
+        exploration.start(kind, curve);
+        for (const QPoint press : presses)
+            exploration.nudge(handle, press.x(), press.y());
+        const graph::Polynomial moved = exploration.curve();
+        QCOMPARE(moved.a, nudged.a);
+        QCOMPARE(moved.b, nudged.b);
+        QCOMPARE(moved.c, nudged.c);
+    }
+
     // A sweep crosses the range in SweepMilliseconds and turns back at each
     // end, however long a tick took.
     void aSweepTurnsBackAtTheEnds_data()

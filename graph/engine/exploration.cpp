@@ -124,6 +124,7 @@ void Exploration::start(ExploredKind kind, const Polynomial &curve, std::optiona
 {
     m_kind = kind;
     m_drawn = drawn;
+    m_nudged.reset();
     m_coefficients.clear();
     const std::vector<double> values =
         kind == ExploredKind::Line ? std::vector{curve.b, curve.c} : std::vector{curve.a, curve.b, curve.c};
@@ -139,6 +140,7 @@ void Exploration::restore(const ExplorationState &state)
 {
     m_kind = state.kind;
     m_drawn = state.drawn;
+    m_nudged.reset();
     m_coefficients = state.coefficients;
     for (ExploredCoefficient &coefficient : m_coefficients)
         coefficient.value = Snapped(coefficient.range, coefficient.value);
@@ -262,6 +264,56 @@ void Exploration::drag(ExploreHandle handle, QPointF to)
     const double b = snapped(1, -2 * a * at.x());
     const double c = a != 0.0 ? at.y() + b * b / (4 * a) : at.y();
     setValues({a, b, c});
+}
+
+void Exploration::nudge(ExploreHandle handle, int dx, int dy)
+{
+    const Polynomial before = curve();
+    switch (handle) {
+    case ExploreHandle::Intercept:
+        if (m_kind == ExploredKind::Line)
+            setValues({before.b, before.c + dy * stepOf(1)});
+        return;
+    case ExploreHandle::Slope:
+        if (m_kind == ExploredKind::Line)
+            setValues({before.b + dy * stepOf(0), before.c});
+        return;
+    case ExploreHandle::Vertex:
+    case ExploreHandle::Width:
+        break;
+    }
+    if (m_kind != ExploredKind::Parabola)
+        return;
+    const bool remembered = m_nudged && m_nudged->after == before;
+    QPointF vertex = nudgedVertex();
+    if (handle == ExploreHandle::Width && dy != 0) {
+        if (before.a == 0.0 && !remembered) {
+            // No vertex to open about: the curve bends from the line it is.
+            drag(handle, handles()[1].at + QPointF(0, dy * stepOf(0)));
+            vertex = handles()[0].at;
+        } else {
+            const double a = snapped(0, before.a + dy * stepOf(0));
+            const double b = snapped(1, -2 * a * vertex.x());
+            setValues({a, b, a != 0.0 ? vertex.y() + b * b / (4 * a) : vertex.y()});
+        }
+    }
+    if (handle == ExploreHandle::Vertex && dy != 0) {
+        setValues({before.a, before.b, before.c + dy * stepOf(2)});
+        vertex.ry() += curve().c - before.c;
+    }
+    // Sideways by a step of b = -2a·x; with a = 0 there is no vertex to move.
+    if (handle == ExploreHandle::Vertex && dx != 0 && before.a != 0.0) {
+        vertex.setX(handles()[0].at.x() + dx * stepOf(1) / (2 * std::abs(before.a)));
+        drag(handle, vertex);
+    }
+    m_nudged = Nudged{curve(), vertex};
+}
+
+QPointF Exploration::nudgedVertex() const
+{
+    if (m_nudged && m_nudged->after == curve())
+        return m_nudged->vertex;
+    return handles().front().at;
 }
 
 Polynomial Exploration::curve() const

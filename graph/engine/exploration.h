@@ -136,6 +136,13 @@ public:
     // Moves the coefficients the handle stands for so that it follows the
     // pointer to that world point, each value snapped to its steps.
     void drag(ExploreHandle handle, QPointF to);
+    // Moves the handle by whole steps of the coefficients it stands for, as
+    // the keys do: dx right, dy up. The intercept and the vertex go up by
+    // c's steps, the line's point by m's; the vertex goes sideways by as much
+    // as changes b by its steps, a and its height kept as the steps allow;
+    // the width's point by a's steps about the vertex. A way a handle does
+    // not move does nothing.
+    void nudge(ExploreHandle handle, int dx, int dy);
 
     [[nodiscard]] Polynomial curve() const;
     [[nodiscard]] QString equation() const;
@@ -151,10 +158,21 @@ private:
     // Sets each coefficient, snapped, and says so once.
     void setValues(const std::vector<double> &values);
     [[nodiscard]] double snapped(std::size_t coefficient, double value) const;
+    [[nodiscard]] double stepOf(std::size_t coefficient) const { return m_coefficients.at(coefficient).range.step; }
+    [[nodiscard]] QPointF nudgedVertex() const;
 
     ExploredKind m_kind = ExploredKind::Line;
     std::vector<ExploredCoefficient> m_coefficients;
     std::optional<std::size_t> m_drawn;
+    // Where the nudges meant the vertex to be, and the curve they left: the
+    // snapping of c and b puts the vertex up to half a step off, which
+    // nudges going on from there would add up.
+    struct Nudged
+    {
+        Polynomial after;
+        QPointF vertex;
+    };
+    std::optional<Nudged> m_nudged;
 };
 
 } // namespace graph
