@@ -425,6 +425,61 @@ private slots:
         QVERIFY(graph.pictureMarks().handles.empty());
     }
 
+    // On the graph window H chooses a handle, the next at each press; the
+    // arrows move it, the sliders follow and a screen reader hears where it
+    // stands. Escape lets it go, and the arrows go back to tracing; closing
+    // Explore Curve ends the choice.
+    void keysMoveTheChosenHandle()
+    {
+        frmGraph &graph = GraphWithTwoCurves();
+        QTest::keyClick(&graph, Qt::Key_T);
+        const std::optional<graph::TracePosition> traced = graph.tracePosition();
+        QVERIFY(traced);
+        frmExplore &explore = OpenExplore(graph);
+        QVERIFY(Activate(graph));
+        const graph::Exploration &exploration = explore.exploration();
+        const auto slider = [&explore](int row) { return InRow<QSlider>(explore, "sldValue", row)->value(); };
+        const QImage unchosen = Screen(graph);
+
+        QTest::keyClick(&graph, Qt::Key_H);
+        QCOMPARE(graph.screenMarks().chosenHandle, std::optional(QPointF(0, -4)));
+        QVERIFY(!graph.pictureMarks().chosenHandle);
+        QVERIFY(Screen(graph) != unchosen);
+        QTest::keyClick(&graph, Qt::Key_Up);
+        QTest::keyClick(&graph, Qt::Key_Right);
+        // The vertex up a step of c, then right by a step of b: y = x² - 0.1x - 3.9.
+        QCOMPARE(Equation(explore), QStringLiteral("y  =  1x²  +  -0.1x  +  -3.9"));
+        QCOMPARE(slider(1), -1);
+        QCOMPARE(slider(2), -39);
+        QCOMPARE(graph.accessibleDescription(), QStringLiteral("จุดยอด (0.05, -3.9): ") + Equation(explore));
+        QCOMPARE(graph.tracePosition(), traced);
+
+        QTest::keyClick(&graph, Qt::Key_H);
+        QTest::keyClick(&graph, Qt::Key_Up);
+        QCOMPARE(slider(0), 11);
+        QCOMPARE(graph.screenMarks().chosenHandle, std::optional(exploration.handles()[1].at));
+        QVERIFY(graph.accessibleDescription().startsWith(QStringLiteral("จุดข้างจุดยอด (")));
+        QTest::keyClick(&graph, Qt::Key_H);
+        QCOMPARE(graph.screenMarks().chosenHandle, std::optional(exploration.handles()[0].at));
+
+        QTest::keyClick(&graph, Qt::Key_Escape);
+        QVERIFY(!graph.screenMarks().chosenHandle);
+        QVERIFY(graph.tracePosition());
+        const QString equation = Equation(explore);
+        QTest::keyClick(&graph, Qt::Key_Right);
+        QCOMPARE(Equation(explore), equation);
+        QCOMPARE(graph.tracePosition()->x, traced->x + 1);
+        QVERIFY(graph.accessibleDescription().endsWith(QStringLiteral("x = 1, y = -3")));
+
+        QTest::keyClick(&graph, Qt::Key_H);
+        QVERIFY(graph.screenMarks().chosenHandle);
+        QTest::mouseClick(explore.control<QPushButton>("cmdExit"), Qt::LeftButton);
+        QVERIFY(!graph.screenMarks().chosenHandle);
+        QVERIFY(!graph.accessibleDescription().startsWith(QStringLiteral("จุดยอด")));
+        QTest::keyClick(&graph, Qt::Key_H);
+        QVERIFY(!graph.screenMarks().chosenHandle);
+    }
+
     // Play sweeps a value back and forth over its range; pausing, any other
     // change of the curve and closing the window each stop it.
     void aSweepStopsOnEachTrigger_data()

@@ -34,6 +34,34 @@ and --help it takes the options every Qt program takes, such as
     </message>
 </context>
 <context>
+    <name>ExploreHandles</name>
+    <message>
+        <source>จุดตัดแกน y</source>
+        <extracomment>A handle of the explored line, as a screen reader names it: its y-intercept.</extracomment>
+        <translation>y-intercept</translation>
+    </message>
+    <message>
+        <source>จุดบนเส้น</source>
+        <extracomment>A handle of the explored line, as a screen reader names it: its point at x = 5.</extracomment>
+        <translation>point on the line</translation>
+    </message>
+    <message>
+        <source>จุดยอด</source>
+        <extracomment>A handle of the explored parabola, as a screen reader names it: its vertex.</extracomment>
+        <translation>vertex</translation>
+    </message>
+    <message>
+        <source>จุดข้างจุดยอด</source>
+        <extracomment>A handle of the explored parabola, as a screen reader names it: its point one unit right of the vertex.</extracomment>
+        <translation>point beside the vertex</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3): %4</source>
+        <extracomment>The graph&apos;s accessible description while the keys move a handle of the explored curve: %1 the handle&apos;s name, %2 and %3 its x and y, %4 the curve&apos;s equation.</extracomment>
+        <translation>%1 (%2, %3): %4</translation>
+    </message>
+</context>
+<context>
     <name>ExportDialogs</name>
     <message>
         <source>ภาพ PNG ขนาดเท่าหน้าต่าง (*.png)</source>

@@ -10,8 +10,10 @@ namespace graph {
 
 namespace {
 
-// Filled dots ringed in the window's background, seen over any curve.
-void PaintHandles(QPainter &painter, const std::vector<QPointF> &handles, const QColor &color)
+// Filled dots ringed in the window's background, seen over any curve; the
+// one the keys move has a second ring of its own color, apart from the dot.
+void PaintHandles(QPainter &painter, const std::vector<QPointF> &handles, const std::optional<QPointF> &chosen,
+                  const QColor &color)
 {
     if (handles.empty())
         return;
@@ -21,6 +23,12 @@ void PaintHandles(QPainter &painter, const std::vector<QPointF> &handles, const 
     painter.setBrush(color);
     for (const QPointF &handle : handles)
         painter.drawEllipse(LogicalPoint(handle), HandleRadius, HandleRadius);
+    if (chosen) {
+        painter.setPen(QPen(color, KeyPointRingWidth));
+        painter.setBrush(Qt::NoBrush);
+        constexpr double RingRadius = 2 * HandleRadius;
+        painter.drawEllipse(LogicalPoint(*chosen), RingRadius, RingRadius);
+    }
     painter.restore();
 }
 
@@ -33,7 +41,7 @@ void PaintMarks(QPainter &painter, const GraphMarks &marks)
         PaintTypedCurve(painter, curve, marks.color);
     if (marks.exploredCurve)
         PaintExploredCurve(painter, *marks.exploredCurve, marks.color);
-    PaintHandles(painter, marks.handles, marks.color);
+    PaintHandles(painter, marks.handles, marks.chosenHandle, marks.color);
     PaintKeyPoints(painter, marks.keyPoints, marks.color);
     if (marks.trace)
         PaintTraceMark(painter, *marks.trace, marks.color,

@@ -18,8 +18,9 @@ class GraphModel;
 // What is shown over the drawing without being part of it, in logical pixels:
 // the axis letters (which the window's labels show on the screen), the rings
 // of the key points while shown, and the curves being typed, the trace
-// marker and the curve being explored with the handles that drag it (on the
-// screen only), the last five in the mark color.
+// marker and the curve being explored with the handles that drag it and the
+// one the keys move, if any (on the screen only), the last six in the mark
+// color.
 struct GraphMarks
 {
     AxisLetters letters;
@@ -28,7 +29,8 @@ struct GraphMarks
     QColor color;
     std::optional<TraceMark> trace;
     std::optional<Polynomial> exploredCurve;
-    std::vector<QPointF> handles; // world coordinates
+    std::vector<QPointF> handles;        // world coordinates
+    std::optional<QPointF> chosenHandle; // world coordinates, ringed
 };
 
 // A handle's dot, in logical pixels: big enough to find with a finger.

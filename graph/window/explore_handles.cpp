@@ -1,14 +1,117 @@
 #include "explore_handles.h"
 
 #include "graph/engine/curve_lookup.h"
+#include "graph/engine/key_points.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+QString HandleName(graph::ExploreHandle handle)
+{
+    switch (handle) {
+    case graph::ExploreHandle::Intercept:
+        //: A handle of the explored line, as a screen reader names it: its y-intercept.
+        return ExploreHandles::tr("จุดตัดแกน y");
+    case graph::ExploreHandle::Slope:
+        //: A handle of the explored line, as a screen reader names it: its point at x = 5.
+        return ExploreHandles::tr("จุดบนเส้น");
+    case graph::ExploreHandle::Vertex:
+        //: A handle of the explored parabola, as a screen reader names it: its vertex.
+        return ExploreHandles::tr("จุดยอด");
+    case graph::ExploreHandle::Width:
+        //: A handle of the explored parabola, as a screen reader names it: its point one unit right of the vertex.
+        return ExploreHandles::tr("จุดข้างจุดยอด");
+    }
+    return {};
+}
+
+} // namespace
 
 ExploreHandles::ExploreHandles(graph::GraphDocument &document, QObject *parent)
     : GraphInteraction(parent), m_document(document)
-{}
-
-bool ExploreHandles::keyPressed(const QKeyEvent & /*event*/)
 {
-    return false;
+    connect(&m_document.overlays(), &graph::GraphOverlays::changed, this, &ExploreHandles::followOverlays);
+    followOverlays();
+}
+
+// Another exploration, or none, ends the choice made on the last.
+void ExploreHandles::followOverlays()
+{
+    graph::Exploration *exploration = m_document.overlays().exploration();
+    if (exploration == m_watched)
+        return;
+    if (m_watched)
+        disconnect(m_watched, nullptr, this, nullptr);
+    m_watched = exploration;
+    if (exploration)
+        connect(exploration, &graph::Exploration::changed, this, &ExploreHandles::followExploration);
+    choose(std::nullopt);
+}
+
+// The chosen handle moved, or is gone with a curve of the other kind.
+void ExploreHandles::followExploration()
+{
+    if (!m_chosen)
+        return;
+    choose(chosenAt() ? m_chosen : std::nullopt);
+}
+
+void ExploreHandles::choose(std::optional<graph::ExploreHandle> handle)
+{
+    const bool said = m_chosen.has_value() || handle.has_value();
+    m_chosen = handle;
+    if (said)
+        emit changed();
+}
+
+std::optional<graph::HandleAt> ExploreHandles::chosenAt() const
+{
+    if (!m_chosen || !m_watched)
+        return std::nullopt;
+    const std::vector<graph::HandleAt> handles = m_watched->handles();
+    const auto found = std::find_if(handles.begin(), handles.end(),
+                                    [this](const graph::HandleAt &handle) { return handle.handle == *m_chosen; });
+    return found != handles.end() ? std::optional(*found) : std::nullopt;
+}
+
+bool ExploreHandles::keyPressed(const QKeyEvent &event)
+{
+    graph::Exploration *exploration = m_document.overlays().exploration();
+    if (!exploration)
+        return false;
+    if (event.key() == Qt::Key_H && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        const std::vector<graph::HandleAt> handles = exploration->handles();
+        const auto current = std::find_if(handles.begin(), handles.end(), [this](const graph::HandleAt &handle) {
+            return m_chosen && handle.handle == *m_chosen;
+        });
+        const auto next = current == handles.end() || current + 1 == handles.end() ? handles.begin() : current + 1;
+        choose(next->handle);
+        return true;
+    }
+    if (!m_chosen)
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        exploration->nudge(*m_chosen, -1, 0);
+        return true;
+    case Qt::Key_Right:
+        exploration->nudge(*m_chosen, 1, 0);
+        return true;
+    case Qt::Key_Up:
+        exploration->nudge(*m_chosen, 0, 1);
+        return true;
+    case Qt::Key_Down:
+        exploration->nudge(*m_chosen, 0, -1);
+        return true;
+    case Qt::Key_Escape:
+        choose(std::nullopt);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool ExploreHandles::pointerPressed(QPointF world)
@@ -41,9 +144,18 @@ void ExploreHandles::addScreenMarks(graph::GraphMarks &marks) const
     if (const graph::Exploration *exploration = m_document.overlays().exploration())
         for (const graph::HandleAt &handle : exploration->handles())
             marks.handles.push_back(handle.at);
+    if (const std::optional<graph::HandleAt> chosen = chosenAt())
+        marks.chosenHandle = chosen->at;
 }
 
 QString ExploreHandles::description() const
 {
-    return {};
+    const std::optional<graph::HandleAt> chosen = chosenAt();
+    if (!chosen)
+        return {};
+    //: The graph's accessible description while the keys move a handle of the explored curve: %1 the handle's name,
+    //: %2 and %3 its x and y, %4 the curve's equation.
+    return tr("%1 (%2, %3): %4")
+        .arg(HandleName(chosen->handle), graph::CoordinateText(chosen->at.x()), graph::CoordinateText(chosen->at.y()),
+             m_watched->equation());
 }

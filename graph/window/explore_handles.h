@@ -4,12 +4,16 @@
 
 #include "graph/engine/graph_document.h"
 
+#include <QPointer>
+
 #include <optional>
 
 // Dragging the explored curve by its handles while Explore Curve is open:
 // the pointer moves the coefficients of the exploration the window shares
 // through the document, so the window's sliders follow, and the handles
-// follow the sliders.
+// follow the sliders. From the keyboard, H chooses a handle (the next at
+// each press), the arrows move it by the coefficients' steps and Escape lets
+// it go; the choice ends with the exploration.
 class ExploreHandles : public GraphInteraction
 {
     Q_OBJECT
@@ -25,6 +29,14 @@ public:
     [[nodiscard]] QString description() const override;
 
 private:
+    void followOverlays();
+    void followExploration();
+    void choose(std::optional<graph::ExploreHandle> handle);
+    [[nodiscard]] std::optional<graph::HandleAt> chosenAt() const;
+
     graph::GraphDocument &m_document;
     std::optional<graph::ExploreHandle> m_dragged;
+    std::optional<graph::ExploreHandle> m_chosen;
+    // The exploration the choice belongs to, watched for its changes.
+    QPointer<graph::Exploration> m_watched;
 };

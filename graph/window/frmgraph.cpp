@@ -93,9 +93,10 @@ frmGraph::frmGraph(graph::GraphDocument &document) : Form(Design()), m_document(
     setAttribute(Qt::WA_AlwaysShowToolTips);
     m_interactions = new GraphInteractions(this);
     connect(m_interactions, &GraphInteractions::changed, this, &frmGraph::followInteractions);
+    // A handle chosen by the keys takes the arrows and Escape before tracing.
+    m_interactions->add(new ExploreHandles(m_document, this));
     m_trace = new TraceKeys(m_document, this);
     m_interactions->add(m_trace);
-    m_interactions->add(new ExploreHandles(m_document, this));
     m_commands = new GraphCommands(*this, m_document, *m_trace, [this] { return pictureMarks(); });
     connect(m_commands, &GraphCommands::tableOfValuesWanted, this, &frmGraph::tableOfValuesWanted);
     connect(m_commands, &GraphCommands::exploreWanted, this, &frmGraph::exploreWanted);
