@@ -4,7 +4,13 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
+
+// How long ago the page hosting the program began to open (its navigation's
+// start), in milliseconds; nothing outside a browser.
+std::optional<double> PageAgeMilliseconds();
 
 // In a browser, the page hosting the program learns of its milestones by
 // functions of the page's own, called if it has them; elsewhere nothing.

@@ -51,6 +51,12 @@ EM_JS(void, SetTabItem, (const char *key, const char *value), {
 
 namespace platform {
 
+std::optional<double> PageAgeMilliseconds()
+{
+    // The page's clock starts at its navigation's start.
+    return emscripten::val::global("performance").call<double>("now");
+}
+
 void TellPage(const char *hook)
 {
     const emscripten::val function = emscripten::val::global(hook);

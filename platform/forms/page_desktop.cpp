@@ -3,6 +3,11 @@
 // The desktops host no page: nothing to tell it, nothing to read from it.
 namespace platform {
 
+std::optional<double> PageAgeMilliseconds()
+{
+    return std::nullopt;
+}
+
 void TellPage(const char * /*hook*/) {}
 
 void UsePageFont() {}
