@@ -3,9 +3,12 @@
 #include "app/frmcontrol.h"
 #include "app/pictures.h"
 #include "graph/window/frmgraph.h"
+#include "platform/forms/page.h"
 #include "platform/forms/system_colors.h"
 
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace platform;
 
@@ -39,12 +42,20 @@ FormDesign Design()
     };
 }
 
+// A page shows the splash's picture from the moment it begins to open: the
+// program's own splash keeps what remains of the second, none if it came late.
+int SplashRemaining()
+{
+    const double shownFor = platform::PageAgeMilliseconds().value_or(0);
+    return static_cast<int>(std::clamp(SplashMilliseconds - shownFor, 0.0, static_cast<double>(SplashMilliseconds)));
+}
+
 } // namespace
 
 frmMain::frmMain() : Form(Design()), m_timer1(new QTimer(this))
 {
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(SplashMilliseconds);
+    m_timer1->setInterval(SplashRemaining());
     handle(m_timer1, &QTimer::timeout, &frmMain::Timer1_Timer);
     m_timer1->start();
 }

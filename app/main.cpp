@@ -15,6 +15,7 @@
 #include "platform/forms/page_typing.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdlib>
 #include <optional>
@@ -61,6 +62,9 @@ int main(int argc, char *argv[])
 
     Program program;
     graph_mdl::Main(program.document());
+    // The page shows the splash's picture until the program's own splash is
+    // on the screen, which the event loop's first turn paints.
+    QTimer::singleShot(0, [] { platform::TellPage("curvistaSplashShown"); });
     // The page keeps the site for offline use only once the program is up, so
     // that the first visit does not download the program twice as it starts.
     QObject::connect(&platform::Instance<frmMain>(), &platform::Form::unloaded,

@@ -56,6 +56,8 @@ private slots:
         QVERIFY(!LoadedInstance<frmGraph>());
         auto *timer = Instance<frmMain>().findChild<QTimer *>(QStringLiteral("Timer1"));
         QVERIFY(timer && timer->isActive());
+        // Only a page, which shows the splash before the program comes, shortens it.
+        QCOMPARE(timer->interval(), 1000);
     }
 
     void aboutASecondAfterMainPanelAndGraphShowAndTheSplashGoes()
