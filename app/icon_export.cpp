@@ -1,16 +1,26 @@
 // Build tool: writes the program's icon, from its one drawing, as the files a
-// desktop needs. Usage: curvista_icon_export [--size N] FILE
+// desktop needs, and the splash and layout a page shows before the program
+// has come. Usage: curvista_icon_export [--size N | --splash SCALE] FILE
 // FILE.svg is the scalable drawing; FILE.png with --size N is the drawing
 // painted at N x N; FILE.ico holds the drawing painted at every size Windows
 // asks for, 16 to 256; without --size, FILE.png is the program's own 32 x 32
-// icon in 16 colors.
+// icon in 16 colors. With --splash, FILE.png is the splash window painted at
+// SCALE device pixels to a logical pixel, as a page draws it; FILE.json holds
+// the sizes a page lays its windows out by.
+#include "app/frmmain.h"
+#include "app/page_fitter.h"
 #include "app/pictures.h"
+#include "platform/core/fonts.h"
+#include "platform/forms/page.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QDataStream>
 #include <QFile>
-#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -89,26 +99,74 @@ bool WriteIco(const QString &file)
     return stream.status() == QDataStream::Ok && out.flush();
 }
 
+// The splash window as a page draws it: in the design's font, unhinted.
+bool WriteSplash(const QString &file)
+{
+    QFont font = platform::DesignFont();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+    frmMain splash;
+    return splash.grab().toImage().save(file);
+}
+
+QJsonArray Pair(QSize size)
+{
+    return {size.width(), size.height()};
+}
+
+// What a page needs to place the splash where the program will: the sizes
+// its layout for small pages makes room for, the frame it draws around a
+// window and the splash's own size, all in logical pixels but the frame.
+bool WritePageLayout(const QString &file)
+{
+    const page_layout::WindowSizes sizes = DesignedWindowSizes();
+    const QMarginsF frame = platform::PageWindowFrame();
+    const QJsonObject layout{
+        {QStringLiteral("graph"), Pair(sizes.graph)},
+        {QStringLiteral("panel"), Pair(sizes.panel)},
+        {QStringLiteral("largestDialog"), Pair(sizes.largestDialog)},
+        {QStringLiteral("frame"), QJsonArray{frame.left(), frame.top(), frame.right(), frame.bottom()}},
+        {QStringLiteral("splash"), Pair(frmMain().size())},
+    };
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(layout).toJson(QJsonDocument::Compact)) > 0 &&
+           out.flush();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
-
     QCommandLineParser parser;
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Paint the icon at N x N pixels."),
                                         QStringLiteral("N"));
-    parser.addOption(sizeOption);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to write: .svg, .png or .ico."));
-    parser.process(application);
-    if (parser.positionalArguments().size() != 1)
-        parser.showHelp(2);
+    const QCommandLineOption splashOption(QStringLiteral("splash"),
+                                          QStringLiteral("Paint the splash window at SCALE pixels to a logical one."),
+                                          QStringLiteral("SCALE"));
+    parser.addOptions({sizeOption, splashOption});
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("The file to write: .svg, .png, .ico or .json (the page's layout)."));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The splash's scale is the screen's, set before the application starts.
+    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (parser.isSet(splashOption))
+        qputenv("QT_SCALE_FACTOR", parser.value(splashOption).toUtf8());
+    const QApplication application(argc, argv);
     const QString file = parser.positionalArguments().front();
 
     bool written = false;
-    if (file.endsWith(QLatin1String(".svg"))) {
+    if (parser.isSet(splashOption)) {
+        written = WriteSplash(file);
+    } else if (file.endsWith(QLatin1String(".json"))) {
+        written = WritePageLayout(file);
+    } else if (file.endsWith(QLatin1String(".svg"))) {
         written = WriteSvg(file);
     } else if (file.endsWith(QLatin1String(".ico"))) {
         written = WriteIco(file);
