@@ -1,13 +1,18 @@
-# Copies the browser build's files into SITE, names the service worker's
-# cache after their contents and writes the precompressed copies.
+# Copies the browser build's files into SITE, puts the layout's sizes into
+# the page, names the service worker's cache after their contents and writes
+# the precompressed copies.
 file(MAKE_DIRECTORY ${SITE})
 file(COPY ${PROGRAM_DIR}/curvista.js ${PROGRAM_DIR}/curvista.wasm ${PROGRAM_DIR}/qtloader.js
-          ${SOURCE_DIR}/index.html
           ${BINARY_DIR}/curvista.svg ${BINARY_DIR}/curvista-192.png ${BINARY_DIR}/curvista-512.png
+          ${BINARY_DIR}/splash-1x.png ${BINARY_DIR}/splash-2x.png ${BINARY_DIR}/splash-3x.png
           ${BINARY_DIR}/manifest.webmanifest
      DESTINATION ${SITE})
+file(READ ${SOURCE_DIR}/index.html page)
+file(READ ${BINARY_DIR}/page-layout.json layout)
+string(REPLACE "@CURVISTA_PAGE_LAYOUT@" "${layout}" page "${page}")
+file(WRITE ${SITE}/index.html "${page}")
 set(hashes)
-foreach(name curvista.js curvista.wasm qtloader.js index.html manifest.webmanifest)
+foreach(name curvista.js curvista.wasm qtloader.js index.html manifest.webmanifest splash-1x.png)
   file(SHA256 ${SITE}/${name} hash)
   string(APPEND hashes ${hash})
 endforeach()
