@@ -176,7 +176,7 @@ async function siteStored(page) {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await poll(() => page.evaluate(() => caches.keys().then(async (names) => {
     for (const name of names) {
-      if ((await (await caches.open(name)).keys()).length >= 9)
+      if ((await (await caches.open(name)).keys()).length >= 12)
         return true;
     }
     return false;
@@ -193,6 +193,143 @@ test('the panel and the graph at their places, the grid as on Linux', async ({ p
   const linux = places.startSeconds;
   process.stdout.write(`start to grid: page ${first.toFixed(2)} s, repeat visit ${repeat.toFixed(2)} s, ` +
                        `Linux ${linux} s, ratios ${(first / linux).toFixed(2)} and ${(repeat / linux).toFixed(2)}\n`);
+});
+
+// The page as the screen showed it, frame by frame, from before it is opened
+// (Chromium's screencast, every frame it paints) until stopped.
+async function recordFrames(page, maxWidth) {
+  const cdp = await page.context().newCDPSession(page);
+  const frames = [];
+  cdp.on('Page.screencastFrame', (frame) => {
+    frames.push(frame.data);
+    cdp.send('Page.screencastFrameAck', { sessionId: frame.sessionId }).catch(() => {});
+  });
+  await cdp.send('Page.startScreencast', { format: 'png', everyNthFrame: 1, maxWidth, maxHeight: 4096 });
+  return { frames, stop: () => cdp.send('Page.stopScreencast') };
+}
+
+// The splash window's size in logical pixels: its picture's at one pixel to one.
+function splashSize() {
+  const picture = fs.readFileSync(path.join(site, 'splash-1x.png'));
+  return [picture.readUInt32BE(16), picture.readUInt32BE(20)];
+}
+
+// The program's screen and the page before it come in this colour.
+const SCREEN_COLOUR = 0x33;
+
+// For each frame, the box around what is not the screen's colour, in the
+// frame's pixels, or null for a frame all of one colour (nothing shown yet);
+// and whether the frame shows the picture at the box.
+async function framesShown(page, frames, picture) {
+  const reader = await page.context().newPage();
+  try {
+    await reader.evaluate(installPngDecoder);
+    return await framesShownIn(reader, frames, picture);
+  } finally {
+    await reader.close();
+  }
+}
+
+// The same, read by a page that decodes PNG.
+async function framesShownIn(reader, frames, picture) {
+  return reader.evaluate(async ([all, pictureData, colour]) => {
+      const expected = pictureData && await window.decodePng(pictureData);
+      const shown = [];
+      for (const data of all) {
+        const image = await window.decodePng(data);
+        const d = image.data;
+        let [left, top, right, bottom, oneColour] = [Infinity, Infinity, -1, -1, true];
+        for (let y = 0; y < image.height; ++y) {
+          for (let x = 0; x < image.width; ++x) {
+            const i = (y * image.width + x) * 4;
+            oneColour = oneColour && d[i] === d[0] && d[i + 1] === d[1] && d[i + 2] === d[2];
+            if (d[i] !== colour || d[i + 1] !== colour || d[i + 2] !== colour)
+              [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
+          }
+        }
+        if (oneColour) {
+          shown.push(null);
+          continue;
+        }
+        const box = [left, top, right - left + 1, bottom - top + 1];
+        let same = expected !== null && box[2] === expected.width && box[3] === expected.height;
+        for (let i = 0; same && i < expected.data.length; i += 4) {
+          const j = ((top + Math.floor(i / 4 / expected.width)) * image.width + left + (i / 4) % expected.width) * 4;
+          same = d[j] === expected.data[i] && d[j + 1] === expected.data[i + 1] && d[j + 2] === expected.data[i + 2];
+        }
+        shown.push({ box, same });
+      }
+      return shown;
+    }, [frames, picture ? picture.toString('base64') : null, SCREEN_COLOUR]);
+}
+
+// From the first frame that shows anything, the splash shows at the box in
+// every frame until the program's windows take its place: nothing blank and
+// nothing else between. Returns the frames of the splash.
+function splashUntilThePanel(shown, box, tolerance) {
+  const first = shown.findIndex((frame) => frame !== null);
+  assert(first >= 0, 'the page showed nothing');
+  const near = (frame) => frame && frame.box.every((v, i) => Math.abs(v - box[i]) <= tolerance);
+  const splash = shown.slice(first);
+  const end = splash.findIndex((frame) => !near(frame));
+  assert(end !== 0, `the first paint shows ${JSON.stringify(shown[first])}, not the splash at ${box}`);
+  const after = splash[end];
+  assert(end < 0 || (after && after.box[2] * after.box[3] > box[2] * box[3]),
+         `after the splash a frame showed ${JSON.stringify(after)}, not the program's windows`);
+  return end < 0 ? splash : splash.slice(0, end);
+}
+
+// Once the splash has gone, a few frames of the program's windows, recorded
+// without a screenshot: a screenshot of a part of the page would change the
+// frames' size as it is taken.
+async function windowsFollowTheSplash(page, screencast) {
+  await poll(() => page.evaluate(() => window.workerRegisteredAt !== undefined), 'the splash to go');
+  const splashArea = splashSize().reduce((a, b) => a * b);
+  await poll(async () => {
+    const [last] = await framesShownIn(page, screencast.frames.slice(-1), null);
+    return last && last.box[2] * last.box[3] > splashArea;
+  }, 'a frame of the windows');
+  await screencast.stop();
+}
+
+test('the splash shows from the page\'s first paint, and the program\'s own takes its place', async ({ page, url }) => {
+  await page.addInitScript(noteTheWorkersComing);
+  const screencast = await recordFrames(page, 1024);
+  await page.goto(url);
+  await windowsFollowTheSplash(page, screencast);
+  const picture = fs.readFileSync(path.join(site, 'splash-1x.png'));
+  const shown = await framesShown(page, screencast.frames, picture);
+  // Centred on the designs' screen, as the program centres it.
+  const [width, height] = splashSize();
+  const designed = [Math.floor((1024 - width) / 2), Math.floor((768 - height) / 2), width, height];
+  const splash = splashUntilThePanel(shown, designed, 0);
+  assert(splash.every((frame) => frame.same), 'a frame of the splash differs from its picture');
+  // The program keeps it for the rest of the second, counted from the page's
+  // opening; its worker is registered as the splash goes.
+  const gone = await page.evaluate(() => window.workerRegisteredAt);
+  assert(gone >= 1000, `the splash went ${gone} ms after the page began to open`);
+});
+
+test('a phone\'s page shows the splash fitted, where the program then shows its own', async ({ url }) => {
+  const viewport = { width: 390, height: 844 };
+  const phone = await launchFresh({ viewport, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+  try {
+    const page = phone.context.pages()[0] || await phone.context.newPage();
+    listenToTheConsole(page);
+    await page.addInitScript(installPngDecoder);
+    await page.addInitScript(noteTheWorkersComing);
+    const screencast = await recordFrames(page, viewport.width);
+    await page.goto(url);
+    await windowsFollowTheSplash(page, screencast);
+    const graph = await wholeGraph(page, 360);
+    // The scale the program took for the page, read off the graph it shows.
+    const scale = graph[2] / places.graph[2];
+    const [width, height] = splashSize().map((size) => Math.round(size * scale));
+    const fitted = [Math.round((viewport.width - width) / 2), Math.round((viewport.height - height) / 2), width, height];
+    splashUntilThePanel(await framesShown(page, screencast.frames, null), fitted, 2);
+  } finally {
+    await phone.close();
+  }
 });
 
 test('a line drawn with Enter in the linear dialog, as on Linux', async ({ page, url }) => {
@@ -731,11 +868,11 @@ test('the page works offline after the first visit', async ({ page, url }) => {
   await poll(() => sameAs(page, places.graph, 'grid.png'), 'the grid');
   await siteStored(page);
   // While the program starts, the worker would compete with it in storing
-  // the site: it comes once the panel and graph are up, so not before the
-  // splash, shown as the canvas shows, has had its second. (Read afterwards,
-  // on the page's clock: a busy machine only makes the gap longer.)
+  // the site: it comes once the panel and graph are up, so after the canvas
+  // shows and not before the splash has had its second from the page's
+  // opening. (Read afterwards, on the page's clock.)
   const [shown, registered] = await page.evaluate(() => [window.canvasShownAt, window.workerRegisteredAt]);
-  assert(shown !== undefined && registered !== undefined && registered - shown >= 1000,
+  assert(shown !== undefined && registered !== undefined && registered > shown && registered >= 1000,
          `the service worker came while the program was starting (canvas at ${shown} ms, worker at ${registered} ms)`);
   await page.context().setOffline(true);
   try {
