@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Start-up in the browser against Linux, in one run, in turns: the page's
-# load to the control panel and the grid shown (headless Chromium, the site
-# served from 127.0.0.1), on a first visit and on a repeat visit (the site
-# from the page's own store), and the Linux program's start to the same (bare
-# X screen). All include the splash. Prints each round and the ratios of the
-# medians. Needs the web preset built (scripts/setup.sh web).
+# What a user waits for as Curvista starts, in the browser against Linux, in
+# turns in one run: the page's navigation to the control panel and the grid
+# shown (headless Chromium, the site served from 127.0.0.1) on a first visit,
+# a repeat visit (the site from the page's own store) and a reload, with the
+# page's first paint that is not blank; and the Linux program launched as a
+# user launches it to its panel on the screen (bare X screen, the desktop's
+# own font settings, bench/linux_launch.py). All include the splash's second.
+# Prints each round and the ratios of the medians against the budgets. Needs
+# the web preset built (scripts/setup.sh web).
 #   scripts/bench-web-startup.sh [ROUNDS]   (default 5)
 set -euo pipefail
 
@@ -15,26 +18,30 @@ modules=build/wasm/tests/web/node_modules
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-linux=()
-web=()
-repeat=()
+# The page is known to be up by the Linux program's panel and grid.
+dbus-run-session -- /usr/bin/python3 tests/web/linux_reference.py "$linux_program" "$work/linux" 2>/dev/null
+
+linux=() first=() repeat=() reload=() paint=()
 for round in $(seq "$rounds"); do
-  dbus-run-session -- /usr/bin/python3 tests/web/linux_reference.py "$linux_program" "$work/linux" 2>/dev/null
-  linux+=("$(/usr/bin/python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["startSeconds"])' "$work/linux/places.json")")
-  line=$(NODE_PATH=$modules CURVISTA_WEB_TEST=places node tests/web/browser_test.js build/web "$work/linux" "$work/browser" |
+  linux+=("$(/usr/bin/python3 bench/linux_launch.py "$linux_program")")
+  line=$(NODE_PATH=$modules CURVISTA_WEB_TEST='at their places' \
+         node tests/web/browser_test.js build/web "$work/linux" "$work/browser" |
          grep -e '^start to grid' -e '^FAIL' || true)
   if [[ $line != start* ]]; then
     echo "round $round: the page did not start as it should: $line" >&2
     exit 1
   fi
-  web+=("$(sed 's/.*page \([0-9.]*\) s.*/\1/' <<<"$line")")
+  first+=("$(sed 's/.*page \([0-9.]*\) s.*/\1/' <<<"$line")")
   repeat+=("$(sed 's/.*repeat visit \([0-9.]*\) s.*/\1/' <<<"$line")")
-  echo "round $round: page ${web[-1]} s, repeat visit ${repeat[-1]} s, Linux ${linux[-1]} s"
+  reload+=("$(sed 's/.*reload \([0-9.]*\) s.*/\1/' <<<"$line")")
+  paint+=("$(sed 's/.*first paint \([0-9]*\) ms.*/\1/' <<<"$line")")
+  echo "round $round: first visit ${first[-1]} s, repeat visit ${repeat[-1]} s, reload ${reload[-1]} s," \
+       "first paint ${paint[-1]} ms; Linux ${linux[-1]} s"
 done
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-page_median=$(median "${web[@]}")
-repeat_median=$(median "${repeat[@]}")
-linux_median=$(median "${linux[@]}")
-awk -v p="$page_median" -v r="$repeat_median" -v l="$linux_median" \
-  'BEGIN { printf "median: page %.2f s, repeat visit %.2f s, Linux %.2f s, ratios %.2f (budget 1.5) and %.2f (budget 1.2)\n",
-           p, r, l, p / l, r / l }'
+awk -v f="$(median "${first[@]}")" -v r="$(median "${repeat[@]}")" -v o="$(median "${reload[@]}")" \
+    -v p="$(median "${paint[@]}")" -v l="$(median "${linux[@]}")" \
+  'BEGIN { printf "median: first visit %.3f s, repeat visit %.3f s, reload %.3f s, first paint %d ms (budget 150), Linux %.3f s\n",
+           f, r, o, p, l
+           printf "ratios to Linux: first visit %.2f (budget 1.15), repeat visit %.2f (budget 1.05), reload %.2f\n",
+           f / l, r / l, o / l }'

@@ -151,11 +151,11 @@ function test(name, body) {
   tests.push({ name, body });
 }
 
-// Seconds from navigating to the panel shown with the grid, as on Linux. The
-// panel is shot cheaply as the program starts and compared only now and then:
-// comparing takes the page's own time, which the start would pay.
+// Seconds from the page's navigation to the panel shown with the grid, as on
+// Linux. The panel is shot cheaply as the program starts and compared only
+// now and then: comparing takes the page's own time, which the start would
+// pay.
 async function secondsToThePanel(page, navigate) {
-  const started = Date.now();
   await navigate();
   await page.waitForSelector('#qtcanvas', { state: 'visible', timeout: TIMEOUT });
   const panelShots = [];
@@ -167,7 +167,15 @@ async function secondsToThePanel(page, navigate) {
   await poll(() => sameAs(page, places.panel, 'panel.png'), 'the panel, as the Linux program shows it');
   const shown = await shot(page, places.panel);
   const first = panelShots.find(({ png }) => png.equals(shown));
-  return ((first ? first.at : Date.now()) - started) / 1000;
+  // The page's clock, which starts at its navigation, against this one.
+  const pageNow = await page.evaluate(() => performance.now());
+  const navigated = Date.now() - pageNow;
+  return ((first ? first.at : Date.now()) - navigated) / 1000;
+}
+
+// Milliseconds from the page's navigation to its first paint that is not blank.
+async function firstPaint(page) {
+  return page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
 }
 
 // Once the program is up, its worker has stored the whole site.
@@ -185,14 +193,15 @@ async function siteStored(page) {
 
 test('the panel and the graph at their places, the grid as on Linux', async ({ page, url }) => {
   const first = await secondsToThePanel(page, () => page.goto(url));
+  const painted = await firstPaint(page);
   fs.writeFileSync(path.join(out, 'started.png'), await page.screenshot());
   // Again, as a student comes back: the site from the worker's store.
   await siteStored(page);
   const repeat = await secondsToThePanel(page, () => page.goto(url));
+  const reload = await secondsToThePanel(page, () => page.reload());
   // For the start-up budget's note, not a test: all include the splash.
-  const linux = places.startSeconds;
-  process.stdout.write(`start to grid: page ${first.toFixed(2)} s, repeat visit ${repeat.toFixed(2)} s, ` +
-                       `Linux ${linux} s, ratios ${(first / linux).toFixed(2)} and ${(repeat / linux).toFixed(2)}\n`);
+  process.stdout.write(`start to grid: page ${first.toFixed(3)} s, repeat visit ${repeat.toFixed(3)} s, ` +
+                       `reload ${reload.toFixed(3)} s, first paint ${Math.round(painted)} ms\n`);
 });
 
 // The page as the screen showed it, frame by frame, from before it is opened

@@ -7,8 +7,7 @@ the table of values plotted that line's points (dots.png) and, in a
 second run, after the parabola dialog drew PARABOLA (parabola.png), each with
 its dialog closed again; the colour dialog's client area (colours.png); where
 the message a number too large for the slope brings shows; where
-the windows and the controls the browser test presses are (places.json); and
-how long the grid took to show (startSeconds).
+the windows and the controls the browser test presses are (places.json).
 
 A page has no desktop font settings: Qt draws text there unhinted. The Linux
 program takes hinting from fontconfig, whose Debian default is slight
@@ -20,7 +19,6 @@ Usage: dbus-run-session -- python3 linux_reference.py PROGRAM OUT
 import json
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "blackbox"))
 
@@ -129,13 +127,10 @@ def main(executable, out):
     env = {"FONTCONFIG_FILE": fonts}
     places = {}
     with Desktop(window_manager=False) as desktop:
-        started = time.monotonic()
         program = Program(desktop, executable, extra_env=env)
         try:
             program.wait_up(PANEL)
             places["graph"] = client(program, "")
-            # For the start-up budget's note, not a test: the splash included.
-            places["startSeconds"] = round(time.monotonic() - started, 2)
             save_client(program, "", os.path.join(out, "grid.png"))
             # The whole panel, menu bar included: the page draws no frame there.
             places["panel"] = extents(program.window(PANEL))
