@@ -160,7 +160,9 @@ async function secondsToThePanel(page, navigate) {
   await page.waitForSelector('#qtcanvas', { state: 'visible', timeout: TIMEOUT });
   const panelShots = [];
   await poll(async () => {
-    panelShots.push({ at: Date.now(), png: await shot(page, places.panel) });
+    // Timed as the shot comes back: it shows a frame from before that.
+    const png = await shot(page, places.panel);
+    panelShots.push({ at: Date.now(), png });
     return panelShots.length % 10 === 0 && await sameAs(page, places.graph, 'grid.png');
   }, 'the grid, as the Linux program draws it');
   // The panel active, its first button focused, as on Linux.
