@@ -712,6 +712,67 @@ test('a phone\'s page fits the graph whole and wide, the dialogs beside it, also
   }
 });
 
+// A link that opens Explore Curve on y = x² + c, nothing drawn: the vertex's
+// steps coarse enough that a finger's drag lands on a known curve.
+function parabolaExploredLink(url, c) {
+  return lessonLink(url, {
+    format: 'curvista-lesson', version: 2,
+    colours: { axes: '#646464', grid: '#dcdcdc', curves: '#000000', paper: '#ffffff' }, curves: [],
+    explore: { kind: 'parabola', a: { value: 1, from: -10, to: 10, step: 0.1 },
+               b: { value: 0, from: -10, to: 10, step: 5 }, c: { value: c, from: -35, to: 35, step: 5 } },
+  });
+}
+
+// The area's pixels once two shots a moment apart agree.
+async function settledArea(page, rect) {
+  return poll(async () => {
+    const [one, two] = [await shot(page, rect), await shot(page, rect)];
+    return one.equals(two) && one;
+  }, 'the area to settle');
+}
+
+// A finger pressed at one point, moved to another in steps and lifted, as
+// the touch screen reports it.
+async function touchDrag(page, [x0, y0], [x1, y1], steps = 8) {
+  const session = await page.context().newCDPSession(page);
+  const at = (x, y) => [{ x, y, id: 1, radiusX: 2, radiusY: 2, force: 1 }];
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(x0, y0) });
+  for (let step = 1; step <= steps; ++step) {
+    await session.send('Input.dispatchTouchEvent', {
+      type: 'touchMove', touchPoints: at(x0 + (x1 - x0) * step / steps, y0 + (y1 - y0) * step / steps),
+    });
+  }
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await session.detach();
+}
+
+test('a finger drags the explored parabola\'s vertex on a phone\'s page', async ({ url }) => {
+  // The curve the drag must end on, y = x² + 10, as its link opens it.
+  const opened = await onADevice(parabolaExploredLink(url, 10), { width: 390, height: 844 });
+  let graph, wanted;
+  try {
+    graph = await wholeGraph(opened.page, 360);
+    wanted = await settledArea(opened.page, graph);
+  } finally {
+    await opened.close();
+  }
+  const phone = await onADevice(parabolaExploredLink(url, -5), { width: 390, height: 844 });
+  try {
+    const { page } = phone;
+    assert.deepStrictEqual(await wholeGraph(page, 360), graph, 'the graph is elsewhere on the second visit');
+    const explored = await settledArea(page, graph);
+    // The grid spans -35 to 35 across the graph's width and height.
+    const point = (x, y) => [graph[0] + (x + 35) / 70 * graph[2], graph[1] + (35 - y) / 70 * graph[3]];
+    await touchDrag(page, point(0, -5), point(0, 10));
+    await poll(async () => !(await shot(page, graph)).equals(explored), 'the parabola to follow the finger');
+    fs.writeFileSync(path.join(out, 'phone-dragged.png'), await page.screenshot());
+    await poll(async () => (await differingPixels(page, await shot(page, graph), wanted)) === 0,
+               'the parabola moved to y = x² + 10');
+  } finally {
+    await phone.close();
+  }
+});
+
 test('a tablet\'s page fits the graph as wide as it allows', async ({ url }) => {
   const tablet = await onADevice(url, { width: 820, height: 1180 });
   try {
@@ -787,22 +848,27 @@ test('a reload keeps the graph, and Back leaves the page rather than stepping th
   await addressOnceIt(page, (address) => address === before, 'the page before, after one Back');
 });
 
-// A lesson link of many lines in colours of its own, made as the program
-// makes one: the JSON compressed as Qt's qCompress does (its size, then zlib).
-function manyLinesLink(url, lines) {
+// A lesson's link, made as the program makes one: the JSON compressed as
+// Qt's qCompress does (its size, then zlib).
+function lessonLink(url, lesson) {
   const zlib = require('zlib');
+  const json = Buffer.from(JSON.stringify(lesson));
+  const size = Buffer.alloc(4);
+  size.writeUInt32BE(json.length);
+  return `${url}#lesson=${Buffer.concat([size, zlib.deflateSync(json, { level: 9 })]).toString('base64url')}`;
+}
+
+// A lesson link of many lines in colours of its own.
+function manyLinesLink(url, lines) {
   let seed = 7;
   const next = () => (seed = (seed * 48271) % 2147483647) / 2147483647;
   const curves = Array.from({ length: lines }, () => ({
     kind: 'line', m: Math.round((next() * 10 - 5) * 1000) / 1000, c: Math.round((next() * 60 - 30) * 100) / 100,
   }));
-  const json = Buffer.from(JSON.stringify({
+  return lessonLink(url, {
     format: 'curvista-lesson', version: 1,
     colours: { axes: '#0000ff', grid: '#ffe0e0', curves: '#008000', paper: '#fffff0' }, curves,
-  }));
-  const size = Buffer.alloc(4);
-  size.writeUInt32BE(json.length);
-  return `${url}#lesson=${Buffer.concat([size, zlib.deflateSync(json, { level: 9 })]).toString('base64url')}`;
+  });
 }
 
 // The graph's pixels once two shots a moment apart agree.
