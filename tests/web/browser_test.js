@@ -912,6 +912,69 @@ test('a damaged link is refused with a message, the grid bare', async ({ page, u
   await poll(() => sameAs(page, places.panel, 'panel.png'), 'the panel, active again');
 });
 
+// The area once it has shown the same for that long, polled.
+async function stillFor(page, rect, milliseconds, what) {
+  let [last, since] = [null, 0];
+  return poll(async () => {
+    const now = await shot(page, rect);
+    if (!last || !now.equals(last))
+      [last, since] = [now, Date.now()];
+    return Date.now() - since >= milliseconds;
+  }, what);
+}
+
+// For the note, not a test: over two seconds of play, the frames the page
+// animates and the frames the browser composes anew (a screencast sends a
+// frame only where the picture changed).
+async function framesWhilePlaying(page) {
+  const session = await page.context().newCDPSession(page);
+  let composed = 0;
+  session.on('Page.screencastFrame', ({ sessionId }) => {
+    ++composed;
+    session.send('Page.screencastFrameAck', { sessionId }).catch(() => {});
+  });
+  await session.send('Page.startScreencast', { format: 'jpeg', quality: 10, everyNthFrame: 1 });
+  const [animated, milliseconds] = await page.evaluate(() => new Promise((resolve) => {
+    let [count, first] = [0, null];
+    const frame = (time) => {
+      first = first === null ? time : first;
+      ++count;
+      if (time - first < 2000)
+        requestAnimationFrame(frame);
+      else
+        resolve([count, time - first]);
+    };
+    requestAnimationFrame(frame);
+  }));
+  await session.send('Page.stopScreencast');
+  await session.detach();
+  const seconds = milliseconds / 1000;
+  process.stdout.write(`play in Chromium: ${(composed / seconds).toFixed(1)} composed frames/s, ` +
+                       `${(animated / seconds).toFixed(1)} animation frames/s over ${seconds.toFixed(2)} s\n`);
+}
+
+test('play stops once the page is hidden, its button showing play again', async ({ page, url }) => {
+  await page.goto(lessonLink(url, places.exploreLesson));
+  await started(page);
+  const play = await poll(() => find(page, 'play.png'), 'Explore Curve\'s play button, as the Linux program shows it');
+  await click(page, play);
+  await page.mouse.move(1023, 767);
+  await poll(async () => !(await shot(page, places.graph)).equals(await shot(page, places.graph)),
+             'the explored line moving');
+  await framesWhilePlaying(page);
+  // The focus on along the window, so that the button shows as it does idle.
+  await page.keyboard.press('Tab');
+  // As a phone's screen going off or another tab hides it: the program asks
+  // the document whether it is hidden.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await stillFor(page, places.graph, 500, 'the graph to stand still');
+  await poll(() => sameAs(page, play, 'play.png'), 'the play button showing play again');
+});
+
 test('Exit ends the program with a page that starts it again', async ({ page, url }) => {
   await page.goto(url);
   await poll(() => sameAs(page, places.panel, 'panel.png'), 'the panel, active');

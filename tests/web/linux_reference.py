@@ -6,8 +6,10 @@ the graph window's client area as the screen shows it after start-up
 the table of values plotted that line's points (dots.png) and, in a
 second run, after the parabola dialog drew PARABOLA (parabola.png), each with
 its dialog closed again; the colour dialog's client area (colours.png); where
-the message a number too large for the slope brings shows; where
-the windows and the controls the browser test presses are (places.json).
+the message a number too large for the slope brings shows; a play button of
+Explore Curve as a lesson holding an exploration (EXPLORE_LESSON, which the
+browser test opens as a link) shows it, idle (play.png); and where the windows
+and the controls the browser test presses are (places.json).
 
 A page has no desktop font settings: Qt draws text there unhinted. The Linux
 program takes hinting from fontconfig, whose Debian default is slight
@@ -45,6 +47,16 @@ TABLE = "ตารางค่า"
 # The Up keys that reach the table's entry in the graph's menu: from none
 # chosen, the menu wraps to its last entry, and passes over separators.
 TABLE_ENTRY = 5
+EXPLORE = "สำรวจเส้นกราฟ"
+PLAY = "เล่นค่า c"
+# y = 2x - 1 explored over the default ranges, nothing drawn.
+EXPLORE_LESSON = {
+    "format": "curvista-lesson", "version": 2,
+    "colours": {"axes": "#646464", "grid": "#dcdcdc", "curves": "#000000", "paper": "#ffffff"},
+    "curves": [],
+    "explore": {"kind": "line", "m": {"value": 2, "from": -10, "to": 10, "step": 0.1},
+                "c": {"value": -1, "from": -35, "to": 35, "step": 0.1}},
+}
 BLACK = (0, 0, 0)
 FONT_SETTINGS = """<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
@@ -118,6 +130,14 @@ def plot_the_tables_points(program):
     program.desktop.xdotool("mousemove", "1023", "767")
 
 
+def save_idle_play_button(program, out):
+    """Saves a play button of Explore Curve as it shows while idle, without
+    the focus (which the window's close button has)."""
+    program.window(EXPLORE)
+    save_client(program, EXPLORE, os.path.join(out, "play.png"),
+                program.on_screen(program.control(EXPLORE, PLAY, "push button")))
+
+
 def main(executable, out):
     os.makedirs(out, exist_ok=True)
     # Whole: fontconfig looks for a relative name in its own folder.
@@ -180,6 +200,18 @@ def main(executable, out):
                 program, PARABOLA_BUTTON, PARABOLA_DIALOG, keys, CLOSE, out, "parabola.png")
         finally:
             program.stop()
+
+        # The lesson given on the command line opens Explore Curve.
+        lesson = os.path.join(out, "explore.curvista")
+        with open(lesson, "w", encoding="utf-8") as file:
+            json.dump(EXPLORE_LESSON, file)
+        program = Program(desktop, executable, lesson, extra_env=env)
+        try:
+            program.wait_up(PANEL)
+            save_idle_play_button(program, out)
+        finally:
+            program.stop()
+    places["exploreLesson"] = EXPLORE_LESSON
     places["parabolaValues"] = PARABOLA
     places["overflow"] = OVERFLOW
     with open(os.path.join(out, "places.json"), "w", encoding="utf-8") as file:
