@@ -26,9 +26,15 @@ UNTITLED = ("", "Curvista")
 LINEAR = ("เขียนกราฟเส้นตรง", "Draw a straight line")
 PARABOLA = ("เขียนกราฟพาราโบลา", "Draw a parabola")
 TABLE = ("ตารางค่า", "Table of Values")
+EXPLORE = ("สำรวจเส้นกราฟ", "Explore Curve")
 ERROR = "Curvista"
 SPLASH_SIZE = (465, 182)
 GRAPH_SIZE = (467, 467)
+# Explore Curve's client area, and its buttons' centres in it (Draw This
+# Curve, then Close), from its design.
+EXPLORE_CLIENT = (520, 360)
+EXPLORE_DRAW = (68, 336)
+EXPLORE_CLOSE = (452, 336)
 # Inside the graph window: the axis letters and the address are text, which
 # Windows and Linux draw with different font engines, and the one-pixel border
 # is the system's window-frame color; everything else is the program's own
@@ -108,6 +114,25 @@ class Screen:
     def click(self, window, point):
         self.xdotool("mousemove", "--window", window[0], str(point[0]), str(point[1]), "click", "1")
 
+    def drag(self, window, start, end, steps=6):
+        """Presses the left button at start and lets go at end, in the
+        window, passing through points between as a hand does."""
+        self.xdotool("mousemove", "--window", window[0], str(start[0]), str(start[1]), "mousedown", "1")
+        for step in range(1, steps + 1):
+            point = [round(a + (b - a) * step / steps) for a, b in zip(start, end)]
+            self.xdotool("mousemove", "--window", window[0], str(point[0]), str(point[1]))
+        self.xdotool("mouseup", "1")
+
+    def move(self, window, place):
+        """The window moved to the place, once the screen shows it there."""
+        self.xdotool("windowmove", window[0], str(place[0]), str(place[1]))
+
+        def there():
+            moved = next((w for w in self.windows(self.xdotool("getwindowname", window[0]).strip())
+                          if w[0] == window[0]), None)
+            return moved if moved and moved[1:3] == tuple(place) else None
+        return wait_for(there, f"the window to move to {place}")
+
     def error_output(self):
         return output_of(self.process)[-4000:]
 
@@ -141,6 +166,18 @@ def differing(picture, expected):
     if picture[:2] != expected[:2]:
         return picture[0] * picture[1]
     return sum(1 for index in range(0, len(picture[2]), 3) if picture[2][index:index + 3] != expected[2][index:index + 3])
+
+
+def graph_point(x, y):
+    """Where a point of the grid shows in the graph window, inside its border."""
+    return (1 + round((x + 35) * 465 / 70), 1 + round((35 - y) * 465 / 70))
+
+
+def client_point(window, client_size, point):
+    """A point of a dialog's client area in its window, whose frame Wine draws
+    itself: as wide on each side and at the bottom, the caption above."""
+    border = (window[3] - client_size[0]) // 2
+    return (border + point[0], window[4] - border - client_size[1] + point[1])
 
 
 def press_panel_button(screen, panel, top):
@@ -222,6 +259,28 @@ def session(screen, record):
     # The pointer off the graph, whose tooltip would cover it.
     screen.xdotool("mousemove", "1023", "767")
     record("the table's points on the parabola", graph_picture)
+
+    # Explore Curve on the parabola, the last curve drawn. Where the screen
+    # has no room beside the graph the window goes over it, and Wine frames it
+    # otherwise: moved to the graph's right, past the screen's edge, it leaves
+    # the graph to the pointer. Its vertex (10, -30) dragged ten units up, the
+    # explored curve is drawn and the window closed before the picture.
+    screen.focus(graph)
+    screen.key("ctrl+e")
+    explore = screen.window(EXPLORE, other_than=(SPLASH_SIZE, GRAPH_SIZE))
+    explore = screen.move(explore, (graph[1] + graph[3] + 8, graph[2]))
+    screen.xdotool("mousemove", "1023", "767")
+    explored = settled(graph_picture, "the explored parabola")
+    screen.drag(graph, graph_point(10, -30), graph_point(10, -20))
+    screen.xdotool("mousemove", "1023", "767")
+    wait_for(lambda: differing(graph_picture(), explored) > 0, "the explored parabola to follow the drag")
+    # Back on the screen for its buttons.
+    explore = screen.move(explore, (screen.desktop.size[0] - explore[3], graph[2]))
+    screen.click(explore, client_point(explore, EXPLORE_CLIENT, EXPLORE_DRAW))
+    screen.click(explore, client_point(explore, EXPLORE_CLIENT, EXPLORE_CLOSE))
+    screen.gone(explore)
+    screen.xdotool("mousemove", "1023", "767")
+    record("the parabola explored, its vertex dragged up, drawn", graph_picture)
 
 
 def main(windows_program, linux_program):
