@@ -258,12 +258,15 @@ void Exploration::drag(ExploreHandle handle, QPointF to)
         return;
     }
     const double a = handle == ExploreHandle::Vertex ? explored.a : snapped(0, to.y() - vertex.at.y());
-    const QPointF at = handle == ExploreHandle::Vertex ? to : vertex.at;
-    // c from the snapped b, so that the vertex stays as near the pointer as
-    // the steps allow; a flat curve is the line through the vertex.
-    const double b = snapped(1, -2 * a * at.x());
-    const double c = a != 0.0 ? at.y() + b * b / (4 * a) : at.y();
-    setValues({a, b, c});
+    setAboutVertex(a, handle == ExploreHandle::Vertex ? to : vertex.at);
+}
+
+// c from the snapped b, so that the vertex stays as near the point as the
+// steps allow; a flat curve is the line through the point.
+void Exploration::setAboutVertex(double a, QPointF vertex)
+{
+    const double b = snapped(1, -2 * a * vertex.x());
+    setValues({a, b, a != 0.0 ? vertex.y() + b * b / (4 * a) : vertex.y()});
 }
 
 void Exploration::nudge(ExploreHandle handle, int dx, int dy)
@@ -292,9 +295,7 @@ void Exploration::nudge(ExploreHandle handle, int dx, int dy)
             drag(handle, handles()[1].at + QPointF(0, dy * stepOf(0)));
             vertex = handles()[0].at;
         } else {
-            const double a = snapped(0, before.a + dy * stepOf(0));
-            const double b = snapped(1, -2 * a * vertex.x());
-            setValues({a, b, a != 0.0 ? vertex.y() + b * b / (4 * a) : vertex.y()});
+            setAboutVertex(snapped(0, before.a + dy * stepOf(0)), vertex);
         }
     }
     if (handle == ExploreHandle::Vertex && dy != 0) {

@@ -160,6 +160,8 @@ private:
     [[nodiscard]] double snapped(std::size_t coefficient, double value) const;
     [[nodiscard]] double stepOf(std::size_t coefficient) const { return m_coefficients.at(coefficient).range.step; }
     [[nodiscard]] QPointF nudgedVertex() const;
+    // The parabola of that a whose vertex is nearest the point, values snapped.
+    void setAboutVertex(double a, QPointF vertex);
 
     ExploredKind m_kind = ExploredKind::Line;
     std::vector<ExploredCoefficient> m_coefficients;
