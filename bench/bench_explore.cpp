@@ -144,9 +144,9 @@ PlayFigures Play()
 {
     Scene scene;
     frmExplore &explore = scene.explore();
-    auto *timer = explore.findChild<QTimer *>(QStringLiteral("tmrSweep"));
+    auto *timer = explore.findChild<platform::FrameTicker *>(QStringLiteral("tmrSweep"));
     int ticks = 0;
-    QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    QObject::connect(timer, &platform::FrameTicker::timeout, [&ticks] { ++ticks; });
     const long before = ResidentKilobytes();
     const int paints = scene.counter->paints;
     explore.controlArray<QPushButton>("cmdPlay").at(2)->click();

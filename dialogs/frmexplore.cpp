@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -155,13 +154,10 @@ frmExplore::frmExplore(graph::GraphDocument &document)
       txtTo(bindArray<QLineEdit>("txtTo")), txtStep(bindArray<QLineEdit>("txtStep")),
       lblRangeFault(bindArray<QLabel>("lblRangeFault")), cmdDraw(bind<QPushButton>("cmdDraw")),
       cmdReplace(bind<QPushButton>("cmdReplace")), cboSpeed(PlaceSpeedList(client())),
-      cmdExit(bind<QPushButton>("cmdExit")), tmrSweep(new QTimer(this))
+      cmdExit(bind<QPushButton>("cmdExit")), tmrSweep(new platform::FrameTicker(this))
 {
     tmrSweep->setObjectName(QStringLiteral("tmrSweep"));
-    // About the pace of a screen's frames.
-    constexpr int FrameMilliseconds = 16;
-    tmrSweep->setInterval(FrameMilliseconds);
-    handle(tmrSweep, &QTimer::timeout, &frmExplore::tmrSweep_Timer);
+    handle(tmrSweep, &platform::FrameTicker::timeout, &frmExplore::tmrSweep_Timer);
     // Row by row: the slider, its value, then its range; the buttons last.
     QWidget *previous = nullptr;
     const auto chain = [&previous](QWidget *next) {

@@ -3,6 +3,7 @@
 #include "graph/engine/exploration.h"
 #include "graph/engine/graph_document.h"
 #include "platform/forms/form.h"
+#include "platform/forms/frame_ticker.h"
 
 #include <QElapsedTimer>
 
@@ -13,7 +14,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace platform {
 class StepSlider;
@@ -72,7 +72,7 @@ private:
     QPushButton *const cmdExit;
     // The row whose value box is being typed in: its text is the user's.
     std::optional<int> m_typing;
-    QTimer *const tmrSweep;
+    platform::FrameTicker *const tmrSweep;
     QElapsedTimer m_sweepClock;
     std::optional<int> m_sweeping;
     graph::SweepState m_sweep{};

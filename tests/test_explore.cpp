@@ -504,7 +504,8 @@ private slots:
     {
         QFETCH(ExploreAction, action);
         frmExplore &explore = OpenExplore(GraphWithTwoCurves());
-        const QPointer<QTimer> timer = explore.findChild<QTimer *>(QStringLiteral("tmrSweep"));
+        const QPointer<platform::FrameTicker> timer =
+            explore.findChild<platform::FrameTicker *>(QStringLiteral("tmrSweep"));
         auto *play = InRow<QPushButton>(explore, "cmdPlay", 2);
         const double start = explore.exploration().coefficients()[2].value;
         QTest::mouseClick(play, Qt::LeftButton);

@@ -147,12 +147,12 @@ private slots:
         auto *speeds = explore.findChild<QComboBox *>(QStringLiteral("cboSpeed"));
         speeds->setCurrentIndex(speeds->count() - 1);
         explore.controlArray<QPushButton>("cmdPlay").at(2)->click();
-        auto *tick = explore.findChild<QTimer *>(QStringLiteral("tmrSweep"));
+        auto *tick = explore.findChild<platform::FrameTicker *>(QStringLiteral("tmrSweep"));
         int moves = 0;
         connect(&explore.exploration(), &graph::Exploration::changed, this, [&moves] { ++moves; });
         const qint64 growth = Soak([&] {
             QTest::qWait(1);
-            Q_EMIT tick->timeout({});
+            Q_EMIT tick->timeout();
         });
         QCOMPARE(explore.sweeping(), std::optional(2));
         QVERIFY2(moves > Rounds / 2, qPrintable(QString::number(moves)));
