@@ -923,40 +923,49 @@ async function stillFor(page, rect, milliseconds, what) {
   }, what);
 }
 
-// For the note, not a test: over two seconds of play, the frames the page
-// animates and the frames the browser composes anew (a screencast sends a
-// frame only where the picture changed).
-async function framesWhilePlaying(page) {
-  const session = await page.context().newCDPSession(page);
-  let composed = 0;
-  session.on('Page.screencastFrame', ({ sessionId }) => {
-    ++composed;
-    session.send('Page.screencastFrameAck', { sessionId }).catch(() => {});
-  });
-  await session.send('Page.startScreencast', { format: 'jpeg', quality: 10, everyNthFrame: 1 });
-  const [animated, milliseconds] = await page.evaluate(() => new Promise((resolve) => {
-    let [count, first] = [0, null];
+// Frames the page animates over two seconds, per second.
+async function animationFramesPerSecond(page) {
+  const [count, milliseconds] = await page.evaluate(() => new Promise((resolve) => {
+    let [frames, first] = [0, null];
     const frame = (time) => {
       first = first === null ? time : first;
-      ++count;
+      ++frames;
       if (time - first < 2000)
         requestAnimationFrame(frame);
       else
-        resolve([count, time - first]);
+        resolve([frames - 1, time - first]);
     };
     requestAnimationFrame(frame);
   }));
-  await session.send('Page.stopScreencast');
-  await session.detach();
-  const seconds = milliseconds / 1000;
-  process.stdout.write(`play in Chromium: ${(composed / seconds).toFixed(1)} composed frames/s, ` +
-                       `${(animated / seconds).toFixed(1)} animation frames/s over ${seconds.toFixed(2)} s\n`);
+  return count / (milliseconds / 1000);
+}
+
+// For the note, not a test: over two seconds of play, the frames the page
+// animates (play steps once in each) and the time the program's own
+// callbacks take in them.
+async function framesWhilePlaying(page) {
+  await page.evaluate(() => {
+    const ask = window.requestAnimationFrame.bind(window);
+    [window.callbacks, window.callbackMilliseconds] = [0, 0];
+    window.requestAnimationFrame = (callback) => ask((time) => {
+      const start = performance.now();
+      callback(time);
+      ++window.callbacks;
+      window.callbackMilliseconds += performance.now() - start;
+    });
+  });
+  const animated = await animationFramesPerSecond(page);
+  const [callbacks, milliseconds] = await page.evaluate(() => [window.callbacks, window.callbackMilliseconds]);
+  process.stdout.write(`play in Chromium: ${animated.toFixed(1)} animation frames/s, ` +
+                       `${(milliseconds / Math.max(1, callbacks)).toFixed(1)} ms a callback\n`);
 }
 
 test('play stops once the page is hidden, its button showing play again', async ({ page, url }) => {
   await page.goto(lessonLink(url, places.exploreLesson));
   await started(page);
   const play = await poll(() => find(page, 'play.png'), 'Explore Curve\'s play button, as the Linux program shows it');
+  const idle = await animationFramesPerSecond(page);
+  process.stdout.write(`idle in Chromium: ${idle.toFixed(1)} animation frames/s\n`);
   await click(page, play);
   await page.mouse.move(1023, 767);
   await poll(async () => !(await shot(page, places.graph)).equals(await shot(page, places.graph)),
