@@ -206,7 +206,7 @@ test('the panel and the graph at their places, the grid as on Linux', async ({ p
                        `reload ${reload.toFixed(3)} s, first paint ${Math.round(painted)} ms\n`);
 });
 
-// The page as the screen showed it, frame by frame, from before it is opened
+// The page as the screen showed it, frame by frame, from when it is opened
 // (Chromium's screencast, every frame it paints) until stopped.
 async function recordFrames(page, maxWidth) {
   const cdp = await page.context().newCDPSession(page);
@@ -216,6 +216,10 @@ async function recordFrames(page, maxWidth) {
     cdp.send('Page.screencastFrameAck', { sessionId: frame.sessionId }).catch(() => {});
   });
   await cdp.send('Page.startScreencast', { format: 'png', everyNthFrame: 1, maxWidth, maxHeight: 4096 });
+  // The screencast starts with the screen as it is, the page before: that
+  // frame is not the new page's.
+  await poll(() => frames.length > 0, 'the screencast\'s first frame');
+  frames.length = 0;
   return { frames, stop: () => cdp.send('Page.stopScreencast') };
 }
 
@@ -303,22 +307,41 @@ async function windowsFollowTheSplash(page, screencast) {
   await screencast.stop();
 }
 
-test('the splash shows from the page\'s first paint, and the program\'s own takes its place', async ({ page, url }) => {
+test('the splash shows from the page\'s first paint, the program\'s own taking its place, also on later visits and offline', async ({ page, url }) => {
   await page.addInitScript(noteTheWorkersComing);
-  const screencast = await recordFrames(page, 1024);
-  await page.goto(url);
-  await windowsFollowTheSplash(page, screencast);
   const picture = fs.readFileSync(path.join(site, 'splash-1x.png'));
-  const shown = await framesShown(page, screencast.frames, picture);
   // Centred on the designs' screen, as the program centres it.
   const [width, height] = splashSize();
   const designed = [Math.floor((1024 - width) / 2), Math.floor((768 - height) / 2), width, height];
-  const splash = splashUntilThePanel(shown, designed, 0);
-  assert(splash.every((frame) => frame.same), 'a frame of the splash differs from its picture');
-  // The program keeps it for the rest of the second, counted from the page's
-  // opening; its worker is registered as the splash goes.
-  const gone = await page.evaluate(() => window.workerRegisteredAt);
-  assert(gone >= 1000, `the splash went ${gone} ms after the page began to open`);
+  // A first visit, a repeat visit (the site from the worker's store, where
+  // the program comes sooner and takes over the splash: nothing on the
+  // screen may change as it does) and a visit offline.
+  const visits = [
+    ['a first visit', () => page.goto(url)],
+    ['a repeat visit', async () => {
+      await siteStored(page);
+      await page.goto(url);
+    }],
+    ['a visit offline', async () => {
+      await page.context().setOffline(true);
+      await page.reload();
+    }],
+  ];
+  try {
+    for (const [visit, open] of visits) {
+      const screencast = await recordFrames(page, 1024);
+      await open();
+      await windowsFollowTheSplash(page, screencast);
+      const splash = splashUntilThePanel(await framesShown(page, screencast.frames, picture), designed, 0);
+      assert(splash.every((frame) => frame.same), `on ${visit} a frame of the splash differs from its picture`);
+      // The program keeps it for the rest of the second, counted from the
+      // page's opening; its worker is registered as the splash goes.
+      const gone = await page.evaluate(() => window.workerRegisteredAt);
+      assert(gone >= 1000, `on ${visit} the splash went ${gone} ms after the page began to open`);
+    }
+  } finally {
+    await page.context().setOffline(false);
+  }
 });
 
 test('a phone\'s page shows the splash fitted, where the program then shows its own', async ({ url }) => {
