@@ -746,12 +746,13 @@ function parabolaExploredLink(url, c) {
   });
 }
 
-// The area's pixels once two shots a moment apart agree.
-async function settledArea(page, rect) {
+// The area's pixels once two shots a moment apart agree, and the picture
+// is one the caller waits for.
+async function settledArea(page, rect, wanted = async () => true, what = 'the area to settle') {
   return poll(async () => {
     const [one, two] = [await shot(page, rect), await shot(page, rect)];
-    return one.equals(two) && one;
-  }, 'the area to settle');
+    return one.equals(two) && await wanted(one) && one;
+  }, what);
 }
 
 // A finger pressed at one point, moved to another in steps and lifted, as
@@ -894,19 +895,12 @@ function manyLinesLink(url, lines) {
   });
 }
 
-// The graph's pixels once two shots a moment apart agree.
-async function settledGraph(page) {
-  return poll(async () => {
-    const [one, two] = [await shot(page, places.graph), await shot(page, places.graph)];
-    return one.equals(two) && !(await sameAs(page, places.graph, 'grid.png')) && one;
-  }, 'the graph to settle');
-}
-
 test('a graph beyond an address\'s length is kept in the tab through a reload', async ({ page, url }) => {
   const link = manyLinesLink(url, 2000);
   await page.goto(link);
   await started(page);
-  const drawn = await settledGraph(page);
+  const drawn = await settledArea(page, places.graph, async () => !(await sameAs(page, places.graph, 'grid.png')),
+                                  'the graph to settle');
   await addressOnceIt(page, (address) => address === `${url}#graph-kept-in-tab`, 'the address pointing to the tab');
   await page.reload();
   await poll(async () => (await differingPixels(page, await shot(page, places.graph), drawn)) === 0,
