@@ -18,9 +18,18 @@ fail() {
   exit 1
 }
 # Each wait is generous: a busy machine can take long to show a window.
+# xdotool's search gives up when a window closes while it walks the tree (the
+# splash does), so a wait asks again until its deadline.
+wait_for_window() {
+  local deadline=$((SECONDS + 60))
+  until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
 # The splash and the graph window have no caption.
-timeout 60 xdotool search --sync --onlyvisible --name '^$' >/dev/null || fail "no window without a caption"
-timeout 60 xdotool search --sync --onlyvisible --name '^BCV$' >/dev/null || fail "no control panel"
+wait_for_window '^$' || fail "no window without a caption"
+wait_for_window '^BCV$' || fail "no control panel"
 # The menu item "Exit" at its place on the panel's menu bar (no window
 # manager here), clicked again until the program ends, since a panel just
 # shown may not take clicks yet.

@@ -49,11 +49,16 @@ QT_QPA_PLATFORM=offscreen timeout 3 "$root/usr/bin/curvista" >/dev/null 2>&1 || 
 # desktop can match them to the entry.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")
 [ -n "$wm_class" ] || fail "the desktop entry has no StartupWMClass"
+# The splash closes within a second, perhaps while xdotool walks the tree or
+# before xprop reads it, so the search is asked again until a window answers.
 /usr/bin/python3 "$(dirname "$0")/blackbox/xserver.py" --screen 1024x768x24 env -u QT_QPA_PLATFORM timeout 60 sh -c '
   "$1" & pid=$!
-  window=$(xdotool search --sync --class "^$2\$" | head -n 1)
-  xprop -id "$window" WM_CLASS | grep -q ", \"$2\"\$"
-  status=$?
-  kill $pid
-  exit $status' sh "$root/usr/bin/curvista" "$wm_class" || fail "no window of class $wm_class"
+  status=1
+  while [ $status -ne 0 ]; do
+    for window in $(xdotool search --class "^$2\$" 2>/dev/null); do
+      xprop -id "$window" WM_CLASS 2>/dev/null | grep -q ", \"$2\"\$" && status=0 && break
+    done
+    [ $status -eq 0 ] || sleep 0.1
+  done
+  kill $pid' sh "$root/usr/bin/curvista" "$wm_class" || fail "no window of class $wm_class"
 echo "package checks passed"
