@@ -90,8 +90,7 @@ void frmOpt::Form_Load()
 void frmOpt::PicCol_Click(int Index)
 {
     cdl1->Color = PicCol[Index]->backColor();
-    cdl1->ShowColor();
-    PicCol[Index]->setBackColor(cdl1->Color);
+    cdl1->ShowColor([this, Index] { PicCol[Index]->setBackColor(cdl1->Color); });
 }
 
 void frmOpt::Command1_Click()

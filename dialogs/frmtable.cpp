@@ -1,6 +1,7 @@
 #include "frmtable.h"
 
 #include "graph/engine/key_points.h"
+#include "platform/forms/actions_menu.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -90,7 +91,7 @@ frmTable::frmTable(graph::GraphDocument &document)
     addAction(mnuExplore);
     for (QWidget *offering : {static_cast<QWidget *>(cboCurve), static_cast<QWidget *>(grdValues)}) {
         offering->addAction(mnuExplore);
-        offering->setContextMenuPolicy(Qt::ActionsContextMenu);
+        OfferActionsInContextMenu(offering);
     }
     handle(mnuExplore, &QAction::triggered, &frmTable::mnuExplore_Click);
     QWidget::setTabOrder(grdValues, cmdPlot);

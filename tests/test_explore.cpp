@@ -5,9 +5,11 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -241,9 +243,18 @@ private slots:
     }
 
     // From the table of values, by its shortcut or its menus: the curve the
-    // table shows, whatever the pointer is over.
+    // table shows, whatever the pointer is over. The menus do not wait for a
+    // choice, as a page needs.
+    void opensOnTheTablesCurve_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("Ctrl+E in the table") << "shortcut";
+        QTest::newRow("the table's menu") << "grdValues";
+        QTest::newRow("the list's menu") << "cboCurve";
+    }
     void opensOnTheTablesCurve()
     {
+        QFETCH(QString, from);
         frmGraph &graph = GraphWithTwoCurves();
         PointAt(graph, QPointF(4, 12));
         QTest::keyClick(&graph, Qt::Key_T, Qt::ControlModifier);
@@ -253,10 +264,24 @@ private slots:
         curves->setCurrentIndex(0);
         Q_EMIT curves->activated(0);
         auto *grid = table->findChild<QTableView *>(QStringLiteral("grdValues"));
-        QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
         table->activateWindow();
         QTRY_VERIFY(table->isActiveWindow());
-        QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+        if (from == QLatin1String("shortcut")) {
+            QTest::keyClick(grid, Qt::Key_E, Qt::ControlModifier);
+        } else {
+            auto *offering = table->findChild<QWidget *>(from);
+            QWidget *receiver = offering == grid ? grid->viewport() : offering;
+            const QPoint at(10, 10);
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, receiver->mapToGlobal(at));
+            QApplication::sendEvent(receiver, &menuKey);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu && menu->parentWidget() == offering);
+            QCOMPARE(menu->actions().size(), 1);
+            menu->setActiveAction(menu->actions().front());
+            QTest::keyClick(menu, Qt::Key_Return);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
         frmExplore *explore = LoadedInstance<frmExplore>();
         QVERIFY(explore && explore->isVisible());
         QCOMPARE(Equation(*explore), Line);

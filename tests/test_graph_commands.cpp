@@ -47,11 +47,12 @@ class AnsweringDialogs : public graph::ExportDialogs
 public:
     explicit AnsweringDialogs(DialogAnswers &answers) : m_answers(answers) {}
 
-    std::optional<graph::SaveTarget> chooseSaveTarget(QWidget *) override
+    void chooseSaveTarget(std::function<void(const graph::SaveTarget &)> save) override
     {
         ++m_answers.saveAsked;
         m_answers.loopsWhenAsked = QThread::currentThread()->loopLevel();
-        return m_answers.saveTarget;
+        if (m_answers.saveTarget)
+            save(*m_answers.saveTarget);
     }
 
     bool choosePrinter(QPrinter &printer, QWidget *) override
@@ -65,8 +66,12 @@ public:
         return true;
     }
 
-    std::optional<QString> chooseLessonToSave(QWidget *, const QString &) override { return m_answers.lesson; }
-    void chooseLessonToOpen(QWidget *, std::function<void(const QString &)> open) override
+    void chooseLessonToSave(const QString &, std::function<void(const QString &)> save) override
+    {
+        if (m_answers.lesson)
+            save(*m_answers.lesson);
+    }
+    void chooseLessonToOpen(std::function<void(const QString &)> open) override
     {
         if (m_answers.lesson)
             open(*m_answers.lesson);
@@ -202,17 +207,11 @@ private slots:
     {
         QFETCH(int, reason);
         frmGraph &graph = DrawnGraph();
-        QStringList entries;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (QApplication::activePopupWidget())
-                entries = PopupEntries();
-        });
-        poll.start(10);
         const QPoint at(100, 120);
         QContextMenuEvent event(static_cast<QContextMenuEvent::Reason>(reason), at, graph.mapToGlobal(at));
         QApplication::sendEvent(&graph, &event);
-        QCOMPARE(entries,
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(PopupEntries(),
                  QStringList({QStringLiteral("คัดลอกภาพกราฟ\tCtrl+C"), QStringLiteral("บันทึกภาพกราฟ…\tCtrl+S"),
                               QStringLiteral("พิมพ์กราฟ…\tCtrl+P"), QStringLiteral("\t"),
                               QStringLiteral("เลิกทำ เขียนกราฟเส้นตรง\tCtrl+Z"), QStringLiteral("ทำซ้ำ\tCtrl+Y"),
@@ -222,8 +221,9 @@ private slots:
                               QStringLiteral("บันทึกบทเรียน…\t"), QStringLiteral("เปิดบทเรียน…\tCtrl+O")}));
     }
 
-    // An entry chosen from the menu acts once, after the menu has closed: a
-    // dialog it opens never waits inside the menu.
+    // The menu does not wait for a choice (a page cannot wait); an entry
+    // chosen acts once, after the menu has closed, so a dialog it opens never
+    // runs inside the menu.
     void aMenuEntryActsOnceTheMenuHasClosed_data()
     {
         QTest::addColumn<QString>("entry");
@@ -238,18 +238,15 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, onAfterwards);
         frmGraph &graph = DrawnGraph();
-        QTimer choose;
-        connect(&choose, &QTimer::timeout, this, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            menu->setActiveAction(ActionNamed(*menu, entry));
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-        choose.start(10);
         const QPoint at(100, 120);
         QContextMenuEvent event(QContextMenuEvent::Keyboard, at, graph.mapToGlobal(at));
         QApplication::sendEvent(&graph, &event);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        menu->setActiveAction(ActionNamed(*menu, entry));
+        QTest::keyClick(menu, Qt::Key_Return);
+        QVERIFY(!QApplication::activePopupWidget());
         if (onAfterwards.isEmpty()) {
             QCOMPARE(m_answers.saveAsked, 1);
             QCOMPARE(m_answers.loopsWhenAsked, QThread::currentThread()->loopLevel());

@@ -48,7 +48,11 @@ bool PressFromTheKeyboard(QWidget *button)
 class AlwaysPicks : public ColorPicker
 {
 public:
-    void ShowColor() override { Color = RGB(9, 99, 199); }
+    void ShowColor(std::function<void()> closed) override
+    {
+        Color = RGB(9, 99, 199);
+        closed();
+    }
 };
 
 } // namespace

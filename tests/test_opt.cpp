@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 
 using namespace platform;
@@ -15,20 +16,29 @@ namespace {
 struct PickerScript
 {
     std::deque<std::optional<Color>> answers;
-    std::vector<Color> offered; // Color as each ShowColor found it
+    std::vector<Color> offered;      // Color as each ShowColor found it
+    bool answersLater = false;       // after ShowColor has returned, as a page's picker does
+    std::function<void()> answerNow; // the answer held back, while one is
 
     class Picker : public ColorPicker
     {
     public:
         explicit Picker(PickerScript &script) : m_script(script) {}
-        void ShowColor() override
+        void ShowColor(std::function<void()> closed) override
         {
             m_script.offered.push_back(Color);
             QVERIFY(!m_script.answers.empty());
             const std::optional<platform::Color> answer = m_script.answers.front();
             m_script.answers.pop_front();
-            if (answer)
-                Color = *answer;
+            auto answerIt = [this, answer, closed = std::move(closed)] {
+                if (answer)
+                    Color = *answer;
+                closed();
+            };
+            if (m_script.answersLater)
+                m_script.answerNow = answerIt;
+            else
+                answerIt();
         }
 
     private:
@@ -129,6 +139,22 @@ private slots:
         QCOMPARE(m_script.offered, std::vector<Color>{RGB(100, 100, 100)});
         QCOMPARE(Document().colors().AxisColor, RGB(100, 100, 100));
         withDialog([](frmOpt &dialog) { QCOMPARE(Boxes(dialog)[0]->backColor(), RGB(100, 100, 100)); });
+    }
+
+    // A page's picker answers after the click's handler has returned: the
+    // box takes the colour only then, and OK keeps it.
+    void aPickerThatAnswersLaterStillSetsTheBox()
+    {
+        m_script.answers = {RGB(0, 0, 255)};
+        m_script.answersLater = true;
+        withDialog([this](frmOpt &dialog) {
+            QTest::mouseClick(Boxes(dialog)[2], Qt::LeftButton);
+            QCOMPARE(Boxes(dialog)[2]->backColor(), Defaults[2]);
+            m_script.answerNow();
+            QCOMPARE(Boxes(dialog)[2]->backColor(), RGB(0, 0, 255));
+            dialog.control<QPushButton>("Command1")->click();
+        });
+        QCOMPARE(Document().colors().PlotColor, RGB(0, 0, 255));
     }
 
     void closeBoxWritesNothing()

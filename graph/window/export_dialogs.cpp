@@ -40,7 +40,7 @@ constexpr std::array FileKinds{
 class SaveDialog : public QFileDialog
 {
 public:
-    SaveDialog(QWidget *parent, const QString &caption) : QFileDialog(parent, caption)
+    explicit SaveDialog(const QString &caption) : QFileDialog(nullptr, caption)
     {
         setAcceptMode(QFileDialog::AcceptSave);
         for (const FileKind &kind : FileKinds)
@@ -86,26 +86,24 @@ private:
 
 } // namespace
 
-std::optional<SaveTarget> AskSaveTarget(QWidget *parent)
+void AskSaveTarget(std::function<void(const SaveTarget &target)> save)
 {
     //: Title of the dialog that asks for a file to save the graph in.
-    SaveDialog dialog(parent, QCoreApplication::translate("ExportDialogs", "บันทึกภาพกราฟ"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.chosen();
+    auto *dialog = new SaveDialog(QCoreApplication::translate("ExportDialogs", "บันทึกภาพกราฟ"));
+    RunFileDialog(dialog, [dialog, save = std::move(save)](const QString & /*file*/) { save(dialog->chosen()); });
 }
 
-std::optional<QString> AskLessonToSave(QWidget *parent, const QString &lastLesson)
+void AskLessonToSave(const QString &lastLesson, std::function<void(const QString &path)> save)
 {
     //: Title of the dialog that asks for a file to save the lesson in.
-    QFileDialog dialog(parent, QCoreApplication::translate("ExportDialogs", "บันทึกบทเรียน"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(LessonFilter());
-    dialog.setDefaultSuffix(QLatin1String(LessonSuffix));
+    auto *dialog = new QFileDialog(nullptr, QCoreApplication::translate("ExportDialogs", "บันทึกบทเรียน"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(LessonFilter());
+    dialog->setDefaultSuffix(QLatin1String(LessonSuffix));
     //: The file name the dialog that saves a lesson proposes.
     const QString proposed = QCoreApplication::translate("ExportDialogs", "บทเรียน.curvista");
-    dialog.selectFile(lastLesson.isEmpty() ? proposed : QFileInfo(lastLesson).fileName());
-    return Chosen(dialog);
+    dialog->selectFile(lastLesson.isEmpty() ? proposed : QFileInfo(lastLesson).fileName());
+    RunFileDialog(dialog, std::move(save));
 }
 
 QString GraphFileBaseName()
@@ -117,13 +115,6 @@ QString LessonFilter()
 {
     //: The kind of file lessons are, in the lesson dialogs; keep the pattern in brackets.
     return QCoreApplication::translate("ExportDialogs", "บทเรียน Curvista (*.curvista)");
-}
-
-std::optional<QString> Chosen(QFileDialog &dialog)
-{
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front();
 }
 
 std::unique_ptr<ExportDialogs> CreateExportDialogs()

@@ -5,7 +5,6 @@
 #include "platform/core/factory.h"
 
 #include <functional>
-#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -13,22 +12,22 @@ class QWidget;
 namespace graph {
 
 // The dialogs that ask where the graph goes (a file to save it to, a printer)
-// and which lesson file to save or open.
+// and which lesson file to save or open. A page cannot wait for a dialog: a
+// choice that hands a file on may do so after the call has returned.
 class ExportDialogs
 {
 public:
     virtual ~ExportDialogs() = default;
 
-    // The file and its kind; nothing when the user cancels.
-    virtual std::optional<SaveTarget> chooseSaveTarget(QWidget *parent) = 0;
+    // Hands save the file and its kind, unless the user cancels.
+    virtual void chooseSaveTarget(std::function<void(const SaveTarget &target)> save) = 0;
     // Sets the printer up; false when the user cancels.
     virtual bool choosePrinter(QPrinter &printer, QWidget *parent) = 0;
-    // A lesson file to write, proposing the name of the one last opened or
-    // saved (if any); nothing when the user cancels.
-    virtual std::optional<QString> chooseLessonToSave(QWidget *parent, const QString &lastLesson) = 0;
-    // Hands open a lesson file to read, unless the user cancels. A browser's
-    // dialog does not wait: there, open runs once the file has come.
-    virtual void chooseLessonToOpen(QWidget *parent, std::function<void(const QString &path)> open) = 0;
+    // Hands save a lesson file to write, unless the user cancels; proposes
+    // the name of the one last opened or saved (if any).
+    virtual void chooseLessonToSave(const QString &lastLesson, std::function<void(const QString &path)> save) = 0;
+    // Hands open a lesson file to read, unless the user cancels.
+    virtual void chooseLessonToOpen(std::function<void(const QString &path)> open) = 0;
 };
 
 using ExportDialogsFactory = platform::Factory<ExportDialogs>;

@@ -1,5 +1,7 @@
 #include "export_dialogs_common.h"
 
+#include "platform/forms/active_window.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,12 +37,23 @@ QString DownloadLater(const QString &name)
 
 } // namespace
 
-std::optional<SaveTarget> PlatformExportDialogs::chooseSaveTarget(QWidget *parent)
+void RunFileDialog(QFileDialog *dialog, std::function<void(const QString &file)> accepted)
 {
-    std::optional<SaveTarget> target = AskSaveTarget(parent);
-    if (target)
-        target->path = DownloadLater(target->path);
-    return target;
+    platform::ShowModalOverActiveWindow(dialog);
+    // After the activation has gone back, so that a message the file raises
+    // stays in front.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, accepted = std::move(accepted)](int result) {
+        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            accepted(dialog->selectedFiles().front());
+    });
+}
+
+void PlatformExportDialogs::chooseSaveTarget(std::function<void(const SaveTarget &target)> save)
+{
+    AskSaveTarget([save = std::move(save)](SaveTarget target) {
+        target.path = DownloadLater(target.path);
+        save(target);
+    });
 }
 
 // The browser's own printing starts from the PDF it opens.
@@ -52,13 +65,12 @@ bool PlatformExportDialogs::choosePrinter(QPrinter &printer, QWidget * /*parent*
 }
 
 // Written to the page's memory alone, the lesson would be lost.
-std::optional<QString> PlatformExportDialogs::chooseLessonToSave(QWidget *parent, const QString &lastLesson)
+void PlatformExportDialogs::chooseLessonToSave(const QString &lastLesson, std::function<void(const QString &path)> save)
 {
-    const std::optional<QString> name = AskLessonToSave(parent, lastLesson);
-    return name ? std::optional(DownloadLater(*name)) : std::nullopt;
+    AskLessonToSave(lastLesson, [save = std::move(save)](const QString &name) { save(DownloadLater(name)); });
 }
 
-void PlatformExportDialogs::chooseLessonToOpen(QWidget * /*parent*/, std::function<void(const QString &path)> open)
+void PlatformExportDialogs::chooseLessonToOpen(std::function<void(const QString &path)> open)
 {
     QFileDialog::getOpenFileContent(
         LessonFilter(), [open = std::move(open)](const QString &name, const QByteArray &content) {

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 
-#include <optional>
+#include <functional>
 
 // What the desktops' and the browser's export dialogs share, and the one of
 // the two this build makes (the build compiles only that one's file).
@@ -16,21 +16,23 @@ class PlatformExportDialogs : public ExportDialogs
     Q_DECLARE_TR_FUNCTIONS(ExportDialogs)
 
 public:
-    std::optional<SaveTarget> chooseSaveTarget(QWidget *parent) override;
+    void chooseSaveTarget(std::function<void(const SaveTarget &target)> save) override;
     bool choosePrinter(QPrinter &printer, QWidget *parent) override;
-    std::optional<QString> chooseLessonToSave(QWidget *parent, const QString &lastLesson) override;
-    void chooseLessonToOpen(QWidget *parent, std::function<void(const QString &path)> open) override;
+    void chooseLessonToSave(const QString &lastLesson, std::function<void(const QString &path)> save) override;
+    void chooseLessonToOpen(std::function<void(const QString &path)> open) override;
 };
 
 // Asks for a file to save the graph in, and its kind.
-std::optional<SaveTarget> AskSaveTarget(QWidget *parent);
+void AskSaveTarget(std::function<void(const SaveTarget &target)> save);
 // Asks for a lesson file to write, proposing the last one's name.
-std::optional<QString> AskLessonToSave(QWidget *parent, const QString &lastLesson);
+void AskLessonToSave(const QString &lastLesson, std::function<void(const QString &path)> save);
 // The name the save dialog proposes for the graph, without its suffix.
 QString GraphFileBaseName();
 // The kind of file lessons are, for the lesson dialogs.
 QString LessonFilter();
-// The file chosen, once the dialog has run; nothing when the user cancels.
-std::optional<QString> Chosen(QFileDialog &dialog);
+// Runs the dialog, which it takes, modal over the active window; accepted
+// gets the file chosen unless the user cancels. The desktops wait for the
+// dialog; a page shows it and goes on when it closes.
+void RunFileDialog(QFileDialog *dialog, std::function<void(const QString &file)> accepted);
 
 } // namespace graph

@@ -1,14 +1,29 @@
 #include "export_dialogs_common.h"
 
+#include "platform/forms/active_window.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <memory>
 
 // The desktops' dialogs: the files and printers of the machine.
 namespace graph {
 
-std::optional<SaveTarget> PlatformExportDialogs::chooseSaveTarget(QWidget *parent)
+void RunFileDialog(QFileDialog *dialog, std::function<void(const QString &file)> accepted)
 {
-    return AskSaveTarget(parent);
+    const std::unique_ptr<QFileDialog> owned(dialog);
+    const bool chosen = platform::OverActiveWindow([dialog](QWidget *owner) {
+        dialog->setParent(owner, dialog->windowFlags());
+        return dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    });
+    if (chosen)
+        accepted(dialog->selectedFiles().front());
+}
+
+void PlatformExportDialogs::chooseSaveTarget(std::function<void(const SaveTarget &target)> save)
+{
+    AskSaveTarget(std::move(save));
 }
 
 bool PlatformExportDialogs::choosePrinter(QPrinter &printer, QWidget *parent)
@@ -19,20 +34,19 @@ bool PlatformExportDialogs::choosePrinter(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<QString> PlatformExportDialogs::chooseLessonToSave(QWidget *parent, const QString &lastLesson)
+void PlatformExportDialogs::chooseLessonToSave(const QString &lastLesson, std::function<void(const QString &path)> save)
 {
-    return AskLessonToSave(parent, lastLesson);
+    AskLessonToSave(lastLesson, std::move(save));
 }
 
-void PlatformExportDialogs::chooseLessonToOpen(QWidget *parent, std::function<void(const QString &path)> open)
+void PlatformExportDialogs::chooseLessonToOpen(std::function<void(const QString &path)> open)
 {
     //: Title of the dialog that asks for a lesson file to open.
-    QFileDialog dialog(parent, tr("เปิดบทเรียน"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(LessonFilter());
-    if (const std::optional<QString> path = Chosen(dialog))
-        open(*path);
+    auto *dialog = new QFileDialog(nullptr, tr("เปิดบทเรียน"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(LessonFilter());
+    RunFileDialog(dialog, std::move(open));
 }
 
 } // namespace graph

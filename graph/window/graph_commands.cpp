@@ -5,6 +5,7 @@
 
 #include "graph/engine/lesson.h"
 #include "graph/pictures/graph_page.h"
+#include "platform/forms/actions_menu.h"
 #include "platform/forms/active_window.h"
 #include "platform/forms/form.h"
 #include "platform/forms/page.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPointer>
 #include <QPrinter>
 
 using namespace platform;
@@ -110,30 +110,26 @@ void GraphCommands::addSeparator()
     m_menu.append(separator);
 }
 
-// The menu lists the commands' likenesses, and the command chosen runs once
-// the menu has closed: in a browser, a dialog it opens could not wait inside
-// the menu's own wait.
+// The menu lists the commands' likenesses; the command chosen runs from the
+// menu's signal, once the menu has closed.
 void GraphCommands::showMenu(const QPoint &globalPosition)
 {
-    QMenu menu(&m_window);
-    QPointer<QAction> chosen;
+    auto *menu = new QMenu(&m_window);
     for (QAction *command : std::as_const(m_menu)) {
         if (command->isSeparator()) {
-            menu.addSeparator();
+            menu->addSeparator();
             continue;
         }
-        QAction *entry = menu.addAction(command->text());
+        QAction *entry = menu->addAction(command->text());
         // Shown, not bound: the command's own shortcut stays the one that acts.
         entry->setShortcut(command->shortcut());
         entry->setShortcutContext(Qt::WidgetShortcut);
         entry->setEnabled(command->isEnabled());
         entry->setCheckable(command->isCheckable());
         entry->setChecked(command->isChecked());
-        connect(entry, &QAction::triggered, [&chosen, command] { chosen = command; });
+        connect(entry, &QAction::triggered, command, &QAction::trigger);
     }
-    menu.exec(globalPosition);
-    if (chosen)
-        chosen->trigger();
+    PopUpMenu(menu, globalPosition);
 }
 
 void GraphCommands::copyGraph()
@@ -147,12 +143,13 @@ void GraphCommands::copyLink()
     QGuiApplication::clipboard()->setText(PageAddress() + QLatin1Char('#') + m_document.lessonLinkFragment());
 }
 
+// The dialogs may hand the file on after the command has returned, so each
+// runs its own handler.
 void GraphCommands::saveGraph()
 {
-    const std::optional<graph::SaveTarget> target =
-        OverActiveWindow([](QWidget *owner) { return graph::CreateExportDialogs()->chooseSaveTarget(owner); });
-    if (target)
-        graph::SaveGraph(m_document.model(), m_pictureMarks(), *target);
+    graph::CreateExportDialogs()->chooseSaveTarget([this](const graph::SaveTarget &target) {
+        RunHandler([this, &target] { graph::SaveGraph(m_document.model(), m_pictureMarks(), target); });
+    });
 }
 
 void GraphCommands::printGraph()
@@ -175,21 +172,14 @@ void GraphCommands::printGraph()
 
 void GraphCommands::saveLesson()
 {
-    const std::optional<QString> path = OverActiveWindow([this](QWidget *owner) {
-        return graph::CreateExportDialogs()->chooseLessonToSave(owner, m_document.lessonFileName());
+    graph::CreateExportDialogs()->chooseLessonToSave(m_document.lessonFileName(), [this](const QString &path) {
+        RunHandler([this, &path] { m_document.saveLesson(path); });
     });
-    if (path)
-        m_document.saveLesson(*path);
 }
 
 void GraphCommands::openLesson()
 {
-    OverActiveWindow([this](QWidget *owner) {
-        graph::CreateExportDialogs()->chooseLessonToOpen(owner, [document = &m_document](const QString &path) {
-            // Also when the file comes after the command has returned.
-            RunHandler([document, &path] { document->openLesson(path); });
-        });
-    });
+    graph::CreateExportDialogs()->chooseLessonToOpen([this](const QString &path) { openLessonFile(path); });
 }
 
 std::optional<QString> GraphCommands::DroppedLesson(const QMimeData *data)

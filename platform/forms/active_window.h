@@ -5,6 +5,8 @@
 #include <QScopeGuard>
 #include <QWidget>
 
+class QDialog;
+
 namespace platform {
 
 // Runs a modal window (a message, a picker) over the active window, then
@@ -21,5 +23,11 @@ template <class ShowModal> auto OverActiveWindow(ShowModal &&showModal)
     });
     return showModal(owner.data());
 }
+
+// A page cannot wait for a modal window inside the handler that opens it:
+// this shows the dialog modal over the active window, which owns it, and
+// returns; the caller goes on from the dialog's signals. Closing the dialog
+// deletes it and makes that window active again.
+void ShowModalOverActiveWindow(QDialog *dialog);
 
 } // namespace platform

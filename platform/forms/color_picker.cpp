@@ -1,10 +1,7 @@
 #include "color_picker.h"
 
-#include "active_window.h"
+#include "color_dialog.h"
 #include "system_colors.h"
-
-#include <QApplication>
-#include <QColorDialog>
 
 #include <utility>
 
@@ -15,12 +12,13 @@ namespace {
 class QtColorPicker : public ColorPicker
 {
 public:
-    void ShowColor() override
+    void ShowColor(std::function<void()> closed) override
     {
-        const QColor chosen =
-            OverActiveWindow([this](QWidget *owner) { return QColorDialog::getColor(ToQColor(Color), owner); });
-        if (chosen.isValid())
-            Color = FromQColor(chosen);
+        AskColor(ToQColor(Color), [this, closed = std::move(closed)](const QColor &chosen) {
+            if (chosen.isValid())
+                Color = FromQColor(chosen);
+            closed();
+        });
     }
 };
 

@@ -3,17 +3,21 @@
 #include "platform/core/factory.h"
 #include "platform/core/values.h"
 
+#include <functional>
+
 namespace platform {
 
 // The color dialog control: Color in and out, ShowColor between. A cancelled
-// picker leaves Color as it was and raises nothing.
+// picker leaves Color as it was and raises nothing. The picker may answer
+// after ShowColor has returned (a page cannot wait): closed runs once it has
+// closed, chosen or cancelled.
 class ColorPicker
 {
 public:
     virtual ~ColorPicker() = default;
 
     platform::Color Color{}; // the control's property of that name
-    virtual void ShowColor() = 0;
+    virtual void ShowColor(std::function<void()> closed) = 0;
 };
 
 using ColorPickerFactory = Factory<ColorPicker>;
