@@ -9,6 +9,11 @@ get_target_property(qt_link_options Qt6::Platform INTERFACE_LINK_OPTIONS)
 list(TRANSFORM qt_link_options REPLACE "DISABLE_EXCEPTION_CATCHING=1" "DISABLE_EXCEPTION_CATCHING=0")
 # Its -Os would also override the program's own size option.
 list(REMOVE_ITEM qt_link_options -Os)
+# Qt links every program with asyncify, so that a dialog's exec() can wait in
+# the page. The program never waits (its dialogs and menus go on from their
+# signals), and without asyncify it is a third smaller and quicker to
+# compile; a program that waits asks for it itself.
+list(REMOVE_ITEM qt_link_options "SHELL:-s ASYNCIFY")
 set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${qt_link_options}")
 # The Thai faces the program draws with travel inside a browser build's
 # program, in the folder the program registers its bundled fonts from: a page
