@@ -93,7 +93,7 @@ void AskSaveTarget(std::function<void(const SaveTarget &target)> save)
     RunFileDialog(dialog, [dialog, save = std::move(save)](const QString & /*file*/) { save(dialog->chosen()); });
 }
 
-void AskLessonToSave(const QString &lastLesson, std::function<void(const QString &path)> save)
+void AskLessonToSave(const QString &lastLesson, const std::function<void(const QString &path)> &save)
 {
     //: Title of the dialog that asks for a file to save the lesson in.
     auto *dialog = new QFileDialog(nullptr, QCoreApplication::translate("ExportDialogs", "บันทึกบทเรียน"));
@@ -103,7 +103,7 @@ void AskLessonToSave(const QString &lastLesson, std::function<void(const QString
     //: The file name the dialog that saves a lesson proposes.
     const QString proposed = QCoreApplication::translate("ExportDialogs", "บทเรียน.curvista");
     dialog->selectFile(lastLesson.isEmpty() ? proposed : QFileInfo(lastLesson).fileName());
-    RunFileDialog(dialog, std::move(save));
+    RunFileDialog(dialog, save);
 }
 
 QString GraphFileBaseName()

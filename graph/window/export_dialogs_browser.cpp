@@ -37,12 +37,12 @@ QString DownloadLater(const QString &name)
 
 } // namespace
 
-void RunFileDialog(QFileDialog *dialog, std::function<void(const QString &file)> accepted)
+void RunFileDialog(QFileDialog *dialog, const std::function<void(const QString &file)> &accepted)
 {
     platform::ShowModalOverActiveWindow(dialog);
     // After the activation has gone back, so that a message the file raises
     // stays in front.
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, accepted = std::move(accepted)](int result) {
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, accepted](int result) {
         if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
             accepted(dialog->selectedFiles().front());
     });

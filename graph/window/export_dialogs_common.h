@@ -25,7 +25,7 @@ public:
 // Asks for a file to save the graph in, and its kind.
 void AskSaveTarget(std::function<void(const SaveTarget &target)> save);
 // Asks for a lesson file to write, proposing the last one's name.
-void AskLessonToSave(const QString &lastLesson, std::function<void(const QString &path)> save);
+void AskLessonToSave(const QString &lastLesson, const std::function<void(const QString &path)> &save);
 // The name the save dialog proposes for the graph, without its suffix.
 QString GraphFileBaseName();
 // The kind of file lessons are, for the lesson dialogs.
@@ -33,6 +33,6 @@ QString LessonFilter();
 // Runs the dialog, which it takes, modal over the active window; accepted
 // gets the file chosen unless the user cancels. The desktops wait for the
 // dialog; a page shows it and goes on when it closes.
-void RunFileDialog(QFileDialog *dialog, std::function<void(const QString &file)> accepted);
+void RunFileDialog(QFileDialog *dialog, const std::function<void(const QString &file)> &accepted);
 
 } // namespace graph

@@ -10,7 +10,7 @@
 // The desktops' dialogs: the files and printers of the machine.
 namespace graph {
 
-void RunFileDialog(QFileDialog *dialog, std::function<void(const QString &file)> accepted)
+void RunFileDialog(QFileDialog *dialog, const std::function<void(const QString &file)> &accepted)
 {
     const std::unique_ptr<QFileDialog> owned(dialog);
     const bool chosen = platform::OverActiveWindow([dialog](QWidget *owner) {
@@ -36,7 +36,7 @@ bool PlatformExportDialogs::choosePrinter(QPrinter &printer, QWidget *parent)
 
 void PlatformExportDialogs::chooseLessonToSave(const QString &lastLesson, std::function<void(const QString &path)> save)
 {
-    AskLessonToSave(lastLesson, std::move(save));
+    AskLessonToSave(lastLesson, save);
 }
 
 void PlatformExportDialogs::chooseLessonToOpen(std::function<void(const QString &path)> open)
@@ -46,7 +46,7 @@ void PlatformExportDialogs::chooseLessonToOpen(std::function<void(const QString 
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(LessonFilter());
-    RunFileDialog(dialog, std::move(open));
+    RunFileDialog(dialog, open);
 }
 
 } // namespace graph

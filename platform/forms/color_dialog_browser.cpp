@@ -6,12 +6,12 @@
 
 namespace platform {
 
-void AskColor(const QColor &initial, std::function<void(const QColor &chosen)> answer)
+void AskColor(const QColor &initial, const std::function<void(const QColor &chosen)> &answer)
 {
     auto *dialog = new QColorDialog(initial);
     ShowModalOverActiveWindow(dialog);
     // After the activation has gone back to the window that asked.
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answer = std::move(answer)](int result) {
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answer](int result) {
         answer(result == QDialog::Accepted ? dialog->selectedColor() : QColor());
     });
 }

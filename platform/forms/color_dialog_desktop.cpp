@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void AskColor(const QColor &initial, std::function<void(const QColor &chosen)> answer)
+void AskColor(const QColor &initial, const std::function<void(const QColor &chosen)> &answer)
 {
     answer(OverActiveWindow([&initial](QWidget *owner) { return QColorDialog::getColor(initial, owner); }));
 }
