@@ -39,6 +39,9 @@ QString DownloadLater(const QString &name)
 
 void RunFileDialog(QFileDialog *dialog, const std::function<void(const QString &file)> &accepted)
 {
+    // The name chosen only names a download, written apart in the page's
+    // memory: nothing there is replaced.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     platform::ShowModalOverActiveWindow(dialog);
     // After the activation has gone back, so that a message the file raises
     // stays in front.
