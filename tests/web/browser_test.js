@@ -564,6 +564,35 @@ test('a saved SVG arrives as a download', async ({ page, url }) => {
   assert(svg.includes('<svg'), 'the download is no SVG');
 });
 
+// Qt's own widgets run a few menus that would wait (here the save dialog's
+// list's): in the page such a menu returns at once, saying so, and the
+// program goes on.
+test('a menu of Qt\'s own that would wait does not stop the page', async ({ page, url }) => {
+  const saysSo = (line) => line.includes('nested event loop cannot wait');
+  const returned = [];
+  page.on('console', (message) => {
+    if (saysSo(message.text()))
+      returned.push(message.text());
+  });
+  await page.goto(url);
+  await poll(() => sameAs(page, places.graph, 'grid.png'), 'the grid');
+  const linear = await shot(page, places.linear);
+  await activateTheGraph(page);
+  const screen = [0, 0, 1024, 768];
+  const before = await shot(page, screen);
+  await page.keyboard.press('Control+s');
+  await poll(() => changed(page, screen, before), 'the save dialog');
+  // The dialog stands over the graph's middle, its list of files there.
+  await click(page, places.graph, { button: 'right' });
+  await poll(() => returned.length > 0, 'the list\'s menu to return');
+  await page.keyboard.press('Escape');
+  await poll(() => sameAs(page, places.graph, 'grid.png'), 'the save dialog closed');
+  await click(page, places.linearButton);
+  await poll(() => changed(page, places.linear, linear), 'the linear dialog, the program going on');
+  // Expected here; anywhere else it would tell of a wait the program missed.
+  consoleLines = consoleLines.filter((line) => !saysSo(line));
+});
+
 // The graph's menu's entries, counted up from its bottom; the arrow keys pass
 // over its separators.
 const MENU = { copyLink: 0, openLesson: 1, saveLesson: 2, table: 5 };
