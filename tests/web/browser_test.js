@@ -152,27 +152,63 @@ function test(name, body) {
 }
 
 // Seconds from the page's navigation to the panel shown with the grid, as on
-// Linux. The panel is shot cheaply as the program starts and compared only
-// now and then: comparing takes the page's own time, which the start would
-// pay.
+// Linux: the time the screen showed the first frame of them (Chromium's
+// screencast, each frame read in a page of its own). A screenshot would come
+// back later than the frame it shows, the later the busier the page.
 async function secondsToThePanel(page, navigate) {
-  await navigate();
-  await page.waitForSelector('#qtcanvas', { state: 'visible', timeout: TIMEOUT });
-  const panelShots = [];
-  await poll(async () => {
-    // Timed as the shot comes back: it shows a frame from before that.
-    const png = await shot(page, places.panel);
-    panelShots.push({ at: Date.now(), png });
-    return panelShots.length % 10 === 0 && await sameAs(page, places.graph, 'grid.png');
-  }, 'the grid, as the Linux program draws it');
-  // The panel active, its first button focused, as on Linux.
-  await poll(() => sameAs(page, places.panel, 'panel.png'), 'the panel, as the Linux program shows it');
-  const shown = await shot(page, places.panel);
-  const first = panelShots.find(({ png }) => png.equals(shown));
-  // The page's clock, which starts at its navigation, against this one.
-  const pageNow = await page.evaluate(() => performance.now());
-  const navigated = Date.now() - pageNow;
-  return ((first ? first.at : Date.now()) - navigated) / 1000;
+  const reader = await page.context().newPage();
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    await reader.evaluate(installPngDecoder);
+    const pictures = [[places.panel, 'panel.png'], [places.graph, 'grid.png']]
+      .map(([place, file]) => [place, fs.readFileSync(path.join(reference, file)).toString('base64')]);
+    await reader.evaluate(async (all) => {
+      window.expected = await Promise.all(all.map(async ([place, data]) => [place, await window.decodePng(data)]));
+    }, pictures);
+    // The panel active, its first button focused, and the grid, as on Linux.
+    const shows = ({ data }) => reader.evaluate(async (frame) => {
+      const image = await window.decodePng(frame);
+      return window.expected.every(([[left, top], picture]) => {
+        if (image.width < left + picture.width || image.height < top + picture.height)
+          return false;
+        for (let i = 0; i < picture.data.length; i += 4) {
+          const j = ((top + Math.floor(i / 4 / picture.width)) * image.width + left + (i / 4) % picture.width) * 4;
+          if (image.data[j] !== picture.data[i] || image.data[j + 1] !== picture.data[i + 1] ||
+              image.data[j + 2] !== picture.data[i + 2])
+            return false;
+        }
+        return true;
+      });
+    }, data);
+    const frames = [];
+    cdp.on('Page.screencastFrame', (frame) => {
+      frames.push({ at: frame.metadata.timestamp * 1000, data: frame.data });
+      cdp.send('Page.screencastFrameAck', { sessionId: frame.sessionId }).catch(() => {});
+    });
+    await cdp.send('Page.startScreencast', { format: 'png', everyNthFrame: 1 });
+    await navigate();
+    // The page's clock, which starts at its navigation, against this one;
+    // the frames from its first paint on are the new page's, not the one
+    // before it (the screencast starts with the screen as it is).
+    const navigated = Date.now() - await page.evaluate(() => performance.now());
+    const newFrames = async () => {
+      const painted = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
+      return painted === undefined ? [] : frames.filter(({ at }) => at >= navigated + painted);
+    };
+    await poll(async () => {
+      const shown = await newFrames();
+      return shown.length > 0 && shows(shown[shown.length - 1]);
+    }, 'the panel and the grid, as the Linux program shows them');
+    await cdp.send('Page.stopScreencast');
+    for (const frame of await newFrames()) {
+      if (await shows(frame))
+        return (frame.at - navigated) / 1000;
+    }
+    throw new Error('no frame showed the panel and the grid');
+  } finally {
+    await cdp.detach();
+    await reader.close();
+  }
 }
 
 // Milliseconds from the page's navigation to its first paint that is not blank.
