@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <vector>
@@ -26,6 +27,10 @@ void NoteBroughtForward(Form &form)
     std::vector<QPointer<Form>> &order = BroughtForward();
     std::erase_if(order, [&form](const QPointer<Form> &other) { return !other || other == &form; });
     order.emplace_back(&form);
+    // The page's window system queues the activation asked for, and the
+    // browser may draw the next frame before the queue is read: the window
+    // would show inactive for that frame.
+    QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PassActivationOn(Form &form)

@@ -151,6 +151,24 @@ function test(name, body) {
   tests.push({ name, body });
 }
 
+// Whether a frame of the screencast (a PNG in base64) shows the reference
+// picture at the place, exactly; read by a page that decodes PNG.
+async function frameShows(reader, frame, [left, top], referenceFile) {
+  const picture = fs.readFileSync(path.join(reference, referenceFile)).toString('base64');
+  return reader.evaluate(async ([frameData, pictureData, left, top]) => {
+    const [image, expected] = [await window.decodePng(frameData), await window.decodePng(pictureData)];
+    if (image.width < left + expected.width || image.height < top + expected.height)
+      return false;
+    for (let i = 0; i < expected.data.length; i += 4) {
+      const j = ((top + Math.floor(i / 4 / expected.width)) * image.width + left + (i / 4) % expected.width) * 4;
+      if (image.data[j] !== expected.data[i] || image.data[j + 1] !== expected.data[i + 1] ||
+          image.data[j + 2] !== expected.data[i + 2])
+        return false;
+    }
+    return true;
+  }, [frame, picture, left, top]);
+}
+
 // Seconds from the page's navigation to the panel shown with the grid, as on
 // Linux: the time the screen showed the first frame of them (Chromium's
 // screencast, each frame read in a page of its own). A screenshot would come
@@ -160,26 +178,9 @@ async function secondsToThePanel(page, navigate) {
   const cdp = await page.context().newCDPSession(page);
   try {
     await reader.evaluate(installPngDecoder);
-    const pictures = [[places.panel, 'panel.png'], [places.graph, 'grid.png']]
-      .map(([place, file]) => [place, fs.readFileSync(path.join(reference, file)).toString('base64')]);
-    await reader.evaluate(async (all) => {
-      window.expected = await Promise.all(all.map(async ([place, data]) => [place, await window.decodePng(data)]));
-    }, pictures);
     // The panel active, its first button focused, and the grid, as on Linux.
-    const shows = ({ data }) => reader.evaluate(async (frame) => {
-      const image = await window.decodePng(frame);
-      return window.expected.every(([[left, top], picture]) => {
-        if (image.width < left + picture.width || image.height < top + picture.height)
-          return false;
-        for (let i = 0; i < picture.data.length; i += 4) {
-          const j = ((top + Math.floor(i / 4 / picture.width)) * image.width + left + (i / 4) % picture.width) * 4;
-          if (image.data[j] !== picture.data[i] || image.data[j + 1] !== picture.data[i + 1] ||
-              image.data[j + 2] !== picture.data[i + 2])
-            return false;
-        }
-        return true;
-      });
-    }, data);
+    const shows = async ({ data }) =>
+      await frameShows(reader, data, places.panel, 'panel.png') && frameShows(reader, data, places.graph, 'grid.png');
     const frames = [];
     cdp.on('Page.screencastFrame', (frame) => {
       frames.push({ at: frame.metadata.timestamp * 1000, data: frame.data });
@@ -195,7 +196,12 @@ async function secondsToThePanel(page, navigate) {
       const painted = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
       return painted === undefined ? [] : frames.filter(({ at }) => at >= navigated + painted);
     };
+    // Frames are read only once the page's splash has gone, the program's
+    // windows come: reading takes the machine's time, which the start would
+    // pay.
     await poll(async () => {
+      if (await page.evaluate(() => document.getElementById('splash') !== null))
+        return false;
       const shown = await newFrames();
       return shown.length > 0 && shows(shown[shown.length - 1]);
     }, 'the panel and the grid, as the Linux program shows them');
@@ -363,13 +369,21 @@ test('the splash shows from the page\'s first paint, the program\'s own taking i
       await page.reload();
     }],
   ];
+  const reader = await page.context().newPage();
+  await reader.evaluate(installPngDecoder);
   try {
     for (const [visit, open] of visits) {
       const screencast = await recordFrames(page, 1024);
       await open();
       await windowsFollowTheSplash(page, screencast);
-      const splash = splashUntilThePanel(await framesShown(page, screencast.frames, picture), designed, 0);
+      const shown = await framesShown(page, screencast.frames, picture);
+      const splash = splashUntilThePanel(shown, designed, 0);
       assert(splash.every((frame) => frame.same), `on ${visit} a frame of the splash differs from its picture`);
+      // The windows' first frame shows the panel as it stays, active, its
+      // first button focused: not inactive first.
+      const windows = screencast.frames[shown.findIndex((frame) => frame !== null) + splash.length];
+      assert(await frameShows(reader, windows, places.panel, 'panel.png'),
+             `on ${visit} the panel first showed otherwise than as it stays`);
       // The program keeps it for the rest of the second, counted from the
       // page's opening; its worker is registered as the splash goes.
       const gone = await page.evaluate(() => window.workerRegisteredAt);
@@ -377,6 +391,7 @@ test('the splash shows from the page\'s first paint, the program\'s own taking i
     }
   } finally {
     await page.context().setOffline(false);
+    await reader.close();
   }
 });
 
@@ -975,17 +990,9 @@ test('a graph beyond an address\'s length is kept in the tab through a reload', 
 test('a damaged link is refused with a message, the grid bare', async ({ page, url }) => {
   await page.goto(`${url}#lesson=AAAAaW5jb21wbGV0ZQ`);
   await started(page);
-  // The message, centred on the screen, covers the middle of the graph.
-  const [left, top, width, height] = places.graph;
-  const middle = [left + Math.floor(width / 2) - 10, top + Math.floor(height / 2) - 10, 20, 20];
-  const grid = await page.evaluate(async ([data, area]) => {
-    const canvas = new OffscreenCanvas(area[2], area[3]);
-    canvas.getContext('2d').putImageData(await window.decodePng(data), -area[0], -area[1]);
-    const bytes = new Uint8Array(await (await canvas.convertToBlob()).arrayBuffer());
-    return btoa(String.fromCharCode(...bytes));
-  }, [fs.readFileSync(path.join(reference, 'grid.png')).toString('base64'), [middle[0] - left, middle[1] - top, 20, 20]]);
-  await poll(async () => (await differingPixels(page, await shot(page, middle), Buffer.from(grid, 'base64'))) > 0,
-             'the message over the graph');
+  // The message stands over the window the user is in, the panel, active
+  // from its first frame.
+  await poll(async () => !(await sameAs(page, places.panel, 'panel.png')), 'the message over the panel');
   fs.writeFileSync(path.join(out, 'damaged-link.png'), await page.screenshot());
   // Enter closes it; had there been none, it would have opened the linear
   // dialog and the panel would not be as it starts.
