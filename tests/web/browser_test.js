@@ -235,9 +235,22 @@ async function siteStored(page) {
   })), 'the site stored');
 }
 
+// The first paint of a first visit of its own, with no screencast
+// competing for the machine.
+async function firstPaintOfAFirstVisit(url) {
+  const { context, close } = await launchFresh({ viewport: { width: 1024, height: 768 } });
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    await page.goto(url);
+    return await poll(() => firstPaint(page), 'the page\'s first paint');
+  } finally {
+    await close();
+  }
+}
+
 test('the panel and the graph at their places, the grid as on Linux', async ({ page, url }) => {
+  const painted = await firstPaintOfAFirstVisit(url);
   const first = await secondsToThePanel(page, () => page.goto(url));
-  const painted = await firstPaint(page);
   fs.writeFileSync(path.join(out, 'started.png'), await page.screenshot());
   // Again, as a student comes back: the site from the worker's store.
   await siteStored(page);
