@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace graph {
@@ -90,7 +91,10 @@ void AskSaveTarget(std::function<void(const SaveTarget &target)> save)
 {
     //: Title of the dialog that asks for a file to save the graph in.
     auto *dialog = new SaveDialog(QCoreApplication::translate("ExportDialogs", "บันทึกภาพกราฟ"));
-    RunFileDialog(dialog, [dialog, save = std::move(save)](const QString & /*file*/) { save(dialog->chosen()); });
+    // Read as the dialog accepts: it may be gone when the file is handed on.
+    auto target = std::make_shared<SaveTarget>();
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, target] { *target = dialog->chosen(); });
+    RunFileDialog(dialog, [target, save = std::move(save)](const QString & /*file*/) { save(*target); });
 }
 
 void AskLessonToSave(const QString &lastLesson, const std::function<void(const QString &path)> &save)

@@ -6,19 +6,24 @@
 #include <QPrinter>
 
 #include <memory>
+#include <optional>
 
 // The desktops' dialogs: the files and printers of the machine.
 namespace graph {
 
 void RunFileDialog(QFileDialog *dialog, const std::function<void(const QString &file)> &accepted)
 {
-    const std::unique_ptr<QFileDialog> owned(dialog);
-    const bool chosen = platform::OverActiveWindow([dialog](QWidget *owner) {
+    // The dialog goes before the activation goes back: a window manager may
+    // pass the activation on as the dialog's window goes.
+    const std::optional<QString> file = platform::OverActiveWindow([dialog](QWidget *owner) -> std::optional<QString> {
+        const std::unique_ptr<QFileDialog> owned(dialog);
         dialog->setParent(owner, dialog->windowFlags());
-        return dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog->selectedFiles().front();
     });
-    if (chosen)
-        accepted(dialog->selectedFiles().front());
+    if (file)
+        accepted(*file);
 }
 
 void PlatformExportDialogs::chooseSaveTarget(std::function<void(const SaveTarget &target)> save)
