@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace platform;
 
@@ -55,9 +56,25 @@ int SplashRemaining()
 frmMain::frmMain() : Form(Design()), m_timer1(new QTimer(this))
 {
     m_timer1->setObjectName(QStringLiteral("Timer1"));
+    // The designed second, not a coarse timer's second give or take 5 %.
+    m_timer1->setTimerType(Qt::PreciseTimer);
     m_timer1->setInterval(SplashRemaining());
     handle(m_timer1, &QTimer::timeout, &frmMain::Timer1_Timer);
     m_timer1->start();
+}
+
+void frmMain::paintEvent(QPaintEvent *event)
+{
+    Form::paintEvent(event);
+    // After the splash is on the screen, not before it.
+    if (!std::exchange(m_followingWindowsAsked, true))
+        QTimer::singleShot(0, this, [this] { RunHandler([this] { loadTheWindowsThatFollow(); }); });
+}
+
+void frmMain::loadTheWindowsThatFollow()
+{
+    Instance<frmControl>();
+    Instance<frmGraph>();
 }
 
 void frmMain::Timer1_Timer()

@@ -77,6 +77,20 @@ private slots:
         QVERIFY(Instance<frmGraph>().isVisible());
     }
 
+    // So that the splash's tick only shows them, which a page's short
+    // remaining splash depends on.
+    void panelAndGraphAreLoadedBehindTheSplash()
+    {
+        graph_mdl::Main(Document());
+        // Only the splash's own showing may load them here, not its tick.
+        Instance<frmMain>().findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+        QTRY_VERIFY(LoadedInstance<frmControl>() && LoadedInstance<frmGraph>());
+        QVERIFY(Instance<frmMain>().isVisible());
+        QVERIFY(!Instance<frmControl>().isVisible());
+        QVERIFY(!Instance<frmGraph>().isVisible());
+        QCOMPARE(Instance<frmGraph>().surface().image().pixel(233, 10), qRgb(100, 100, 100));
+    }
+
     void onlyTheFirstTickActs()
     {
         graph_mdl::Main(Document());
