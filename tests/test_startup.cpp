@@ -70,9 +70,10 @@ private slots:
         qApp->removeEventFilter(&recorder);
         QCOMPARE(recorder.shown, QStringList({"frmMain", "frmControl", "frmGraph"}));
         QVERIFY(recorder.graphHadGridWhenShown);
-        // Not before the splash's second, less what a coarse timer may fire
-        // early; no upper bound, as a busy machine may be late.
-        QVERIFY2(recorder.panelShownAfterMs >= 900, qPrintable(QString::number(recorder.panelShownAfterMs)));
+        // Not before the splash's whole second (a coarse timer would fire up to
+        // 50 ms early), give or take the clocks' rounding; no upper bound, as a
+        // busy machine may be late.
+        QVERIFY2(recorder.panelShownAfterMs >= 990, qPrintable(QString::number(recorder.panelShownAfterMs)));
         QVERIFY(Instance<frmControl>().isVisible());
         QVERIFY(Instance<frmGraph>().isVisible());
     }
