@@ -188,10 +188,12 @@ async function secondsToThePanel(page, navigate) {
     });
     await cdp.send('Page.startScreencast', { format: 'png', everyNthFrame: 1 });
     await navigate();
-    // The page's clock, which starts at its navigation, against this one;
-    // the frames from its first paint on are the new page's, not the one
-    // before it (the screencast starts with the screen as it is).
-    const navigated = Date.now() - await page.evaluate(() => performance.now());
+    // The page's navigation on the wall clock the frames are stamped with,
+    // read from the page itself: a clock read here would be late by the
+    // call's round trip. The frames from its first paint on are the new
+    // page's, not the one before it (the screencast starts with the screen
+    // as it is).
+    const navigated = await page.evaluate(() => performance.timeOrigin);
     const newFrames = async () => {
       const painted = await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0]?.startTime);
       return painted === undefined ? [] : frames.filter(({ at }) => at >= navigated + painted);
