@@ -9,18 +9,22 @@ class QDialog;
 
 namespace platform {
 
+// A window manager does not always give the activation back to a tool
+// window when a modal window over it closes.
+inline void GiveActivationBack(const QPointer<QWidget> &owner)
+{
+    if (owner && owner->isVisible()) {
+        owner->raise();
+        owner->activateWindow();
+    }
+}
+
 // Runs a modal window (a message, a picker) over the active window, then
-// makes that window active again: a window manager does not always give the
-// activation back to a tool window when the modal window closes.
+// makes that window active again.
 template <class ShowModal> auto OverActiveWindow(ShowModal &&showModal)
 {
     const QPointer<QWidget> owner = QApplication::activeWindow();
-    const auto giveBack = qScopeGuard([&owner] {
-        if (owner && owner->isVisible()) {
-            owner->raise();
-            owner->activateWindow();
-        }
-    });
+    const auto giveBack = qScopeGuard([&owner] { GiveActivationBack(owner); });
     return showModal(owner.data());
 }
 

@@ -11,12 +11,7 @@ void ShowModalOverActiveWindow(QDialog *dialog)
     dialog->setParent(owner, dialog->windowFlags());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(dialog, &QDialog::finished, [owner] {
-        if (owner && owner->isVisible()) {
-            owner->raise();
-            owner->activateWindow();
-        }
-    });
+    QObject::connect(dialog, &QDialog::finished, [owner] { GiveActivationBack(owner); });
     // The browser activates windows as it gets to them: one that comes after
     // the dialog, as the panel does at start-up, would take its keys.
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, dialog, [dialog](const QWindow *focus) {
