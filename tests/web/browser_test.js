@@ -258,9 +258,13 @@ test('the panel and the graph at their places, the grid as on Linux', async ({ p
   await siteStored(page);
   const repeat = await secondsToThePanel(page, () => page.goto(url));
   const reload = await secondsToThePanel(page, () => page.reload());
+  await page.context().setOffline(true);
+  const offline = await secondsToThePanel(page, () => page.reload());
+  await page.context().setOffline(false);
   // For the start-up budget's note, not a test: all include the splash.
   process.stdout.write(`start to grid: page ${first.toFixed(3)} s, repeat visit ${repeat.toFixed(3)} s, ` +
-                       `reload ${reload.toFixed(3)} s, first paint ${Math.round(painted)} ms\n`);
+                       `reload ${reload.toFixed(3)} s, offline reload ${offline.toFixed(3)} s, ` +
+                       `first paint ${Math.round(painted)} ms\n`);
 });
 
 // The page as the screen showed it, frame by frame, from when it is opened
