@@ -2,7 +2,8 @@
 # Times one benchmark of this checkout against the same benchmark built from
 # an earlier commit, in one run, alternating the two so that both meet the
 # same load; prints each median and the ratio (this checkout / the earlier).
-#   bench/compare_commits.sh COMMIT [BENCHMARK] [ROUNDS]
+#   bench/compare_commits.sh COMMIT [BENCHMARK] [ROUNDS] [PROGRAM]
+# PROGRAM is the bench program holding BENCHMARK (default bench_plotters).
 # Needs this checkout's release build (scripts/setup.sh test).
 set -euo pipefail
 
@@ -10,19 +11,22 @@ cd "$(dirname "$0")/.."
 base=${1:?"which commit to compare with"}
 benchmark=${2:-BM_PlotParabola}
 rounds=${3:-7}
+program=${4:-bench_plotters}
 sha=$(git rev-parse --short "$base")
 work=build/bench-base-$sha
-current=build/release/bench/bench_plotters
+current=build/release/bench/$program
 
-if [ ! -x "$work/build/bench/bench_plotters" ]; then
+if [ ! -f "$work/build/build.ninja" ]; then
   rm -rf "$work"
   mkdir -p "$work"
   git archive "$sha" | tar -x -C "$work"
   cmake -S "$work" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCURVISTA_BUILD_TESTS=OFF -DCURVISTA_BUILD_BENCHMARKS=ON >/dev/null
-  cmake --build "$work/build" --target bench_plotters >/dev/null
 fi
-cmake --build build/release --target bench_plotters >/dev/null
+if [ ! -x "$work/build/bench/$program" ]; then
+  cmake --build "$work/build" --target "$program" >/dev/null
+fi
+cmake --build build/release --target "$program" >/dev/null
 
 # The median real time of one run of a binary, in the benchmark's unit.
 out=$(mktemp)
@@ -36,7 +40,7 @@ run() {
 ours=()
 theirs=()
 for ((i = 0; i < rounds; i++)); do
-  theirs+=("$(run "$work/build/bench/bench_plotters")")
+  theirs+=("$(run "$work/build/bench/$program")")
   ours+=("$(run "$current")")
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
