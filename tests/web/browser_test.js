@@ -414,6 +414,18 @@ test('the splash shows from the page\'s first paint, the program\'s own taking i
   }
 });
 
+test('a page opened behind other tabs starts the program before it is seen', async ({ page, url }) => {
+  // As a tab opened in the background: hidden, and drawing no frames.
+  await page.addInitScript(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    window.requestAnimationFrame = () => 0;
+  });
+  await page.goto(url);
+  await poll(() => page.evaluate(() => document.getElementById('qtcanvas').style.display === 'block'),
+             'the program started in the hidden page');
+});
+
 test('a phone\'s page shows the splash fitted, where the program then shows its own', async ({ url }) => {
   const viewport = { width: 390, height: 844 };
   const phone = await launchFresh({ viewport, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
