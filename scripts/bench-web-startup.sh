@@ -34,7 +34,7 @@ for round in $(seq "$rounds"); do
   fi
   first+=("$(sed 's/.*page \([0-9.]*\) s.*/\1/' <<<"$line")")
   repeat+=("$(sed 's/.*repeat visit \([0-9.]*\) s.*/\1/' <<<"$line")")
-  reload+=("$(sed 's/.* reload \([0-9.]*\) s.*/\1/' <<<"$line")")
+  reload+=("$(sed 's/.*, reload \([0-9.]*\) s.*/\1/' <<<"$line")")
   offline+=("$(sed 's/.*offline reload \([0-9.]*\) s.*/\1/' <<<"$line")")
   paint+=("$(sed 's/.*first paint \([0-9]*\) ms.*/\1/' <<<"$line")")
   echo "round $round: first visit ${first[-1]} s, repeat visit ${repeat[-1]} s, reload ${reload[-1]} s," \
