@@ -151,22 +151,31 @@ function test(name, body) {
   tests.push({ name, body });
 }
 
-// Whether a frame of the screencast (a PNG in base64) shows the reference
-// picture at the place, exactly; read by a page that decodes PNG.
-async function frameShows(reader, frame, [left, top], referenceFile) {
-  const picture = fs.readFileSync(path.join(reference, referenceFile)).toString('base64');
-  return reader.evaluate(async ([frameData, pictureData, left, top]) => {
-    const [image, expected] = [await window.decodePng(frameData), await window.decodePng(pictureData)];
-    if (image.width < left + expected.width || image.height < top + expected.height)
-      return false;
-    for (let i = 0; i < expected.data.length; i += 4) {
-      const j = ((top + Math.floor(i / 4 / expected.width)) * image.width + left + (i / 4) % expected.width) * 4;
-      if (image.data[j] !== expected.data[i] || image.data[j + 1] !== expected.data[i + 1] ||
-          image.data[j + 2] !== expected.data[i + 2])
+// Whether a frame of the screencast (a PNG in base64) shows each reference
+// picture at its place ([[left, top], file] pairs), exactly; read by a page
+// that decodes PNG, which decodes the frame once and keeps the pictures it
+// has decoded: frames are read while the program starts.
+async function frameShows(reader, frame, pictures) {
+  const references = pictures.map(([[left, top], file]) =>
+    [left, top, file, fs.readFileSync(path.join(reference, file)).toString('base64')]);
+  return reader.evaluate(async ([frameData, all]) => {
+    window.references ??= new Map();
+    const image = await window.decodePng(frameData);
+    for (const [left, top, file, data] of all) {
+      if (!window.references.has(file))
+        window.references.set(file, await window.decodePng(data));
+      const expected = window.references.get(file);
+      if (image.width < left + expected.width || image.height < top + expected.height)
         return false;
+      for (let i = 0; i < expected.data.length; i += 4) {
+        const j = ((top + Math.floor(i / 4 / expected.width)) * image.width + left + (i / 4) % expected.width) * 4;
+        if (image.data[j] !== expected.data[i] || image.data[j + 1] !== expected.data[i + 1] ||
+            image.data[j + 2] !== expected.data[i + 2])
+          return false;
+      }
     }
     return true;
-  }, [frame, picture, left, top]);
+  }, [frame, references]);
 }
 
 // Seconds from the page's navigation to the panel shown with the grid, as on
@@ -179,8 +188,7 @@ async function secondsToThePanel(page, navigate) {
   try {
     await reader.evaluate(installPngDecoder);
     // The panel active, its first button focused, and the grid, as on Linux.
-    const shows = async ({ data }) =>
-      await frameShows(reader, data, places.panel, 'panel.png') && frameShows(reader, data, places.graph, 'grid.png');
+    const shows = ({ data }) => frameShows(reader, data, [[places.panel, 'panel.png'], [places.graph, 'grid.png']]);
     const frames = [];
     cdp.on('Page.screencastFrame', (frame) => {
       frames.push({ at: frame.metadata.timestamp * 1000, data: frame.data });
@@ -401,7 +409,7 @@ test('the splash shows from the page\'s first paint, the program\'s own taking i
       // The windows' first frame shows the panel as it stays, active, its
       // first button focused: not inactive first.
       const windows = screencast.frames[shown.findIndex((frame) => frame !== null) + splash.length];
-      assert(await frameShows(reader, windows, places.panel, 'panel.png'),
+      assert(await frameShows(reader, windows, [[places.panel, 'panel.png']]),
              `on ${visit} the panel first showed otherwise than as it stays`);
       // The program keeps it for the rest of the second, counted from the
       // page's opening; its worker is registered as the splash goes.
