@@ -422,6 +422,18 @@ test('the splash shows from the page\'s first paint, the program\'s own taking i
   }
 });
 
+test('the page shows its splash nowhere before placing it', async ({ page, url }) => {
+  // The page as a busy machine may paint it: parsed up to the splash, not yet
+  // to the script that places it, the picture already loaded.
+  const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+  const parsed = html.slice(0, html.indexOf('>', html.indexOf('<img id="splash"')) + 1);
+  await page.route(url, (route) => route.fulfill({ contentType: TYPES['.html'], body: parsed }));
+  await page.goto(url);
+  await poll(() => page.evaluate(() => document.getElementById('splash').complete), 'the splash\'s picture');
+  const [shown] = await framesShownIn(page, [(await page.screenshot()).toString('base64')], null);
+  assert.strictEqual(shown, null, `the page showed ${JSON.stringify(shown)} before placing its splash`);
+});
+
 test('a page opened behind other tabs starts the program before it is seen', async ({ page, url }) => {
   // As a tab opened in the background: hidden, and drawing no frames.
   await page.addInitScript(() => {
