@@ -39,6 +39,12 @@ while(queue)
   endforeach()
 endwhile()
 file(INSTALL ${shipped} DESTINATION "${folder}")
+# MinGW's runtime DLLs come with their symbols and debugging sections, nine
+# tenths of their files, which nothing on Windows reads (Qt's come without).
+foreach(dll IN LISTS shipped)
+  cmake_path(GET dll FILENAME name)
+  execute_process(COMMAND "${strip}" --strip-unneeded "${folder}/${name}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 list(SORT system)
 list(JOIN system ", " system)
 message(STATUS "Left to Windows: ${system}")
