@@ -2,9 +2,10 @@
 
 #include <QScreen>
 
-#include <algorithm>
+#include <vector>
 
 #include "app/frmcontrol.h"
+#include "app/window_placement.h"
 #include "dialogs/frmexplore.h"
 #include "dialogs/frmlinear.h"
 #include "dialogs/frmopt.h"
@@ -15,21 +16,20 @@
 
 using platform::SetFormMaker;
 
-// Beside the graph, on the side with room on its screen; over the graph's
-// right edge where neither side has room.
-static void PlaceBesideTheGraph(platform::Form &table)
+// Beside the graph, clear of the panel and of the other tool window where the
+// screen has room; else over as little of the graph as it allows.
+static void PlaceBesideTheGraph(platform::Form &window)
 {
     const frmGraph &graph = platform::Instance<frmGraph>();
-    const QRect beside = graph.frameGeometry();
-    const QRect screen = graph.screen()->availableGeometry();
-    const QSize size = table.frameGeometry().size();
-    QPoint at(beside.right() + 1, beside.top());
-    if (at.x() + size.width() > screen.right() + 1)
-        at.setX(beside.left() - size.width());
-    if (at.x() < screen.left())
-        at.setX(screen.right() + 1 - size.width());
-    at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
-    table.move(at);
+    std::vector<QRect> keepClear;
+    const QWidget *others[] = {platform::LoadedInstance<frmControl>(), platform::LoadedInstance<frmTable>(),
+                               platform::LoadedInstance<frmExplore>()};
+    for (const QWidget *other : others) {
+        if (other && other != &window && other->isVisible())
+            keepClear.push_back(other->frameGeometry());
+    }
+    window.move(window_placement::BesideTheGraph(graph.frameGeometry(), keepClear, window.frameGeometry().size(),
+                                                 graph.screen()->availableGeometry()));
 }
 
 template <class F> F *Program::placed(F *window, page_layout::Role role)
