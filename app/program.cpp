@@ -48,13 +48,17 @@ void Program::showTableOfValues()
         PlaceBesideTheGraph(table);
 }
 
-// The curve under the pointer where the menu was opened, else the last drawn;
-// or where a lesson left off.
-template <class Start> void Program::showExplore(Start &&start)
+void Program::explore(std::optional<std::size_t> place)
+{
+    m_document.exploreCurve(place);
+    showExplore();
+}
+
+// Explore Curve shows the document's exploration whenever it is taken up.
+void Program::showExplore()
 {
     const bool wasLoaded = platform::LoadedInstance<frmExplore>() != nullptr;
     frmExplore &explore = platform::Instance<frmExplore>();
-    explore.Explore(std::forward<Start>(start));
     explore.Show();
     if (!wasLoaded && !m_pageFitter)
         PlaceBesideTheGraph(explore);
@@ -71,7 +75,7 @@ Program::Program()
         QObject::connect(window, &platform::Form::unloaded, &m_document, &graph::GraphDocument::clear);
         QObject::connect(window, &frmGraph::tableOfValuesWanted, [this] { showTableOfValues(); });
         QObject::connect(window, &frmGraph::exploreWanted,
-                         [this] { showExplore(platform::Instance<frmGraph>().curveUnderPointer()); });
+                         [this] { explore(platform::Instance<frmGraph>().curveUnderPointer()); });
         return window;
     });
     SetFormMaker<frmControl>([this] { return placed(new frmControl(m_document), Panel); });
@@ -81,14 +85,20 @@ Program::Program()
     SetFormMaker<frmTable>([this] {
         auto *table = placed(new frmTable(m_document), Dialog);
         QObject::connect(table, &frmTable::exploreWanted,
-                         [this](std::size_t curve) { showExplore(std::optional<std::size_t>(curve)); });
+                         [this](std::size_t curve) { explore(curve); });
         return table;
     });
     SetFormMaker<frmExplore>([this] { return placed(new frmExplore(m_document), Dialog); });
     // The document goes on past a failure; the user hears of it here.
     QObject::connect(&m_document, &graph::GraphDocument::failed, &platform::ReportRuntimeError);
-    QObject::connect(&m_document, &graph::GraphDocument::explorationOpened,
-                     [this](const graph::ExplorationState &state) { showExplore(state); });
+    // A lesson takes up the exploration it holds.
+    const graph::Exploration &exploration = m_document.exploration();
+    QObject::connect(&exploration, &graph::Exploration::activeChanged, [this, &exploration] {
+        if (exploration.active())
+            showExplore();
+    });
+    // Nothing moving is seen on a page out of sight: play stops rather than run unseen.
+    m_document.sweep().setUnseen(&platform::PageIsHidden);
     // Drawing loads the window that shows the graph, hidden, if it is not.
     QObject::connect(&m_document, &graph::GraphDocument::drawnOn, [] { platform::Instance<frmGraph>(); });
 }

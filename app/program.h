@@ -3,7 +3,9 @@
 #include "app/page_fitter.h"
 #include "graph/engine/graph_document.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 // One run of the program: the document, made once, and the windows that show
 // and edit it, each made with it when first referenced. Showing the graph
@@ -27,5 +29,7 @@ private:
     // The window, at its place on the page where the page is fitted.
     template <class F> F *placed(F *window, page_layout::Role role);
     void showTableOfValues();
-    template <class Start> void showExplore(Start &&start);
+    // Explores the drawn curve at that place, or the last, and shows it.
+    void explore(std::optional<std::size_t> place);
+    void showExplore();
 };

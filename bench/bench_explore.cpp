@@ -144,7 +144,7 @@ PlayFigures Play()
 {
     Scene scene;
     frmExplore &explore = scene.explore();
-    auto *timer = explore.findChild<platform::FrameTicker *>(QStringLiteral("tmrSweep"));
+    auto *timer = scene.program->document().sweep().findChild<platform::FrameTicker *>(QStringLiteral("tmrSweep"));
     int ticks = 0;
     QObject::connect(timer, &platform::FrameTicker::timeout, [&ticks] { ++ticks; });
     const long before = ResidentKilobytes();
@@ -156,7 +156,7 @@ PlayFigures Play()
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     const double seconds = static_cast<double>(played.elapsed()) / 1000;
     const long after = ResidentKilobytes();
-    if (!explore.sweeping())
+    if (!scene.program->document().sweep().sweeping())
         std::fprintf(stderr, "play stopped before the minute was out\n");
     return {ticks / seconds, (scene.counter->paints - paints) / seconds, before, after};
 }

@@ -1,18 +1,20 @@
 #include "frmexplore.h"
 
 #include "platform/core/values.h"
-#include "platform/forms/page.h"
 #include "platform/forms/step_slider.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <utility>
+#include <variant>
 
 using namespace platform;
 
@@ -123,25 +125,42 @@ QComboBox *PlaceKindList(QWidget *client)
     return list;
 }
 
-// Play's speeds, slow to fast: a sweep in eight, four or two seconds.
-constexpr std::array SweepSpeeds{0.5, 1.0, 2.0};
-constexpr int NormalSpeed = 1;
-
 QComboBox *PlaceSpeedList(QWidget *client)
 {
     auto *list = new QComboBox(client);
     list->setObjectName(QStringLiteral("cboSpeed"));
     list->setGeometry(TwipsToPixels(4680, 4860, 1095, 375));
+    // In the order of graph::SweepSpeed.
     //: In the list of play's speeds in Explore Curve: a sweep in eight seconds.
     list->addItem(frmExplore::tr("ช้า"));
     //: In the list of play's speeds in Explore Curve: a sweep in four seconds.
     list->addItem(frmExplore::tr("ปกติ"));
     //: In the list of play's speeds in Explore Curve: a sweep in two seconds.
     list->addItem(frmExplore::tr("เร็ว"));
-    list->setCurrentIndex(NormalSpeed);
     //: The accessible name of the list of play's speeds in Explore Curve.
     list->setAccessibleName(frmExplore::tr("ความเร็วในการเล่น"));
     return list;
+}
+
+// A screen reader on Linux names a list by its current item and reads the
+// label tied to it beside; the kind's list has none in sight, so an unseen
+// one is tied to it.
+void TieLabel(QWidget *client, QComboBox *list)
+{
+    auto *label = new QLabel(list->accessibleName(), client);
+    label->setObjectName(QStringLiteral("lblKind"));
+    label->setBuddy(list);
+    label->hide();
+}
+
+// Escape in a box puts back what is in force.
+QAction *EscapeIn(QLineEdit *box)
+{
+    auto *escape = new QAction(box);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WidgetShortcut);
+    box->addAction(escape);
+    return escape;
 }
 
 } // namespace
@@ -154,10 +173,10 @@ frmExplore::frmExplore(graph::GraphDocument &document)
       txtTo(bindArray<QLineEdit>("txtTo")), txtStep(bindArray<QLineEdit>("txtStep")),
       lblRangeFault(bindArray<QLabel>("lblRangeFault")), cmdDraw(bind<QPushButton>("cmdDraw")),
       cmdReplace(bind<QPushButton>("cmdReplace")), cboSpeed(PlaceSpeedList(client())),
-      cmdExit(bind<QPushButton>("cmdExit")), tmrSweep(new platform::FrameTicker(this))
+      cmdExit(bind<QPushButton>("cmdExit"))
 {
-    tmrSweep->setObjectName(QStringLiteral("tmrSweep"));
-    handle(tmrSweep, &platform::FrameTicker::timeout, &frmExplore::tmrSweep_Timer);
+    TieLabel(client(), cboKind);
+    control<QLabel>("lblSpeed")->setBuddy(cboSpeed);
     // Row by row: the slider, its value, then its range; the buttons last.
     QWidget *previous = nullptr;
     const auto chain = [&previous](QWidget *next) {
@@ -175,64 +194,40 @@ frmExplore::frmExplore(graph::GraphDocument &document)
         handle(sldValue[index], &QSlider::valueChanged, &frmExplore::sldValue_Change, index);
         handle(cmdPlay[index], &QPushButton::clicked, &frmExplore::cmdPlay_Click, index);
         handle(txtValue[index], &QLineEdit::textEdited, &frmExplore::txtValue_Change, index);
-        for (QLineEdit *box : {txtFrom[index], txtTo[index], txtStep[index]})
-            handle(box, &QLineEdit::textEdited, &frmExplore::Range_Change, index);
+        handle(txtValue[index], &QLineEdit::returnPressed, &frmExplore::txtValue_Commit, index);
+        handleLostFocus(txtValue[index], &frmExplore::txtValue_Commit, index);
+        handle(EscapeIn(txtValue[index]), &QAction::triggered, &frmExplore::txtValue_Cancel, index);
+        for (QLineEdit *box : {txtFrom[index], txtTo[index], txtStep[index]}) {
+            handle(box, &QLineEdit::returnPressed, &frmExplore::Range_Commit, index);
+            handleLostFocus(box, &frmExplore::Range_Commit, index);
+            handle(EscapeIn(box), &QAction::triggered, &frmExplore::Range_Cancel, index);
+        }
     }
     for (QWidget *control : {static_cast<QWidget *>(cmdDraw), static_cast<QWidget *>(cmdReplace),
                              static_cast<QWidget *>(cboSpeed), static_cast<QWidget *>(cmdExit)})
         chain(control);
     handle(cmdDraw, &QPushButton::clicked, &frmExplore::cmdDraw_Click);
     handle(cmdReplace, &QPushButton::clicked, &frmExplore::cmdReplace_Click);
+    handle(cboSpeed, &QComboBox::activated, &frmExplore::cboSpeed_Click);
     handle(cmdExit, &QPushButton::clicked, &frmExplore::cmdExit_Click);
-    connect(&m_exploration, &graph::Exploration::changed, this, &frmExplore::StopSweepOnChange);
-    connect(&m_exploration, &graph::Exploration::changed, this, &frmExplore::ShowExploration);
-    const graph::GraphModel *drawing = &m_document.model();
-    connect(drawing, &graph::GraphModel::lastCurveRemoved, this, &frmExplore::FollowGraph);
-    connect(drawing, &graph::GraphModel::recordReplaced, this, &frmExplore::FollowGraph);
-    Explore(std::nullopt);
-    // The graph's handles move the same coefficients.
-    m_document.overlays().setExploration(&m_exploration);
+    const graph::Exploration &exploration = m_document.exploration();
+    connect(&exploration, &graph::Exploration::started, this, &frmExplore::ShowRows);
+    connect(&exploration, &graph::Exploration::changed, this, &frmExplore::ShowExploration);
+    connect(&exploration, &graph::Exploration::drawnChanged, this, &frmExplore::ShowReplaceable);
+    connect(&m_document.sweep(), &graph::ExplorationSweep::sweepingChanged, this, &frmExplore::ShowSweep);
+    cboSpeed->setCurrentIndex(static_cast<int>(m_document.sweep().speed()));
+    ShowRows();
 }
 
 frmExplore::~frmExplore()
 {
-    if (m_document.overlays().exploration() == &m_exploration)
-        m_document.overlays().setExploration(nullptr);
-}
-
-void frmExplore::Explore(std::optional<std::size_t> drawn)
-{
-    const std::vector<graph::RecordedCurve> &curves = m_document.model().record().curves();
-    const auto explorable = [&curves](std::size_t index) {
-        return index < curves.size() && graph::PolynomialOf(curves[index]).has_value();
-    };
-    if (!drawn || !explorable(*drawn)) {
-        drawn.reset();
-        for (std::size_t index = curves.size(); index-- > 0 && !drawn;)
-            if (explorable(index))
-                drawn = index;
-    }
-    if (drawn) {
-        const graph::RecordedCurve &curve = curves[*drawn];
-        const auto kind = std::holds_alternative<graph::RecordedParabola>(curve) ? graph::ExploredKind::Parabola
-                                                                                 : graph::ExploredKind::Line;
-        m_exploration.start(kind, *graph::PolynomialOf(curve), drawn);
-    } else {
-        m_exploration.start(graph::ExploredKind::Line, graph::Polynomial{0, 1, 0});
-    }
-    ShowRows();
-}
-
-void frmExplore::Explore(const graph::ExplorationState &state)
-{
-    m_exploration.restore(state);
-    ShowRows();
+    m_document.endExploration();
 }
 
 // Each row as the exploration starts it: its name, its range, its value.
 void frmExplore::ShowRows()
 {
-    const std::vector<graph::ExploredCoefficient> &coefficients = m_exploration.coefficients();
+    const std::vector<graph::ExploredCoefficient> &coefficients = exploration().coefficients();
     for (int index = 0; index < Rows; ++index) {
         const bool used = static_cast<std::size_t>(index) < coefficients.size();
         for (QWidget *control : {static_cast<QWidget *>(lblName[index]), static_cast<QWidget *>(sldValue[index]),
@@ -244,14 +239,11 @@ void frmExplore::ShowRows()
         for (const char *name : {"lblFrom", "lblTo", "lblStep"})
             controlArray<QLabel>(name).at(index)->setVisible(used);
         lblValueFault[index]->clear();
-        lblRangeFault[index]->clear();
         if (!used)
             continue;
         const graph::ExploredCoefficient &coefficient = coefficients[static_cast<std::size_t>(index)];
         lblName[index]->setText(coefficient.name + QStringLiteral(" :"));
         sldValue[index]->setAccessibleName(coefficient.name);
-        //: The accessible name of the button that sweeps a coefficient in Explore Curve: %1 is its letter.
-        cmdPlay[index]->setAccessibleName(tr("เล่นค่า %1").arg(coefficient.name));
         //: The accessible name of the box of a coefficient's value in Explore Curve: %1 is its letter.
         txtValue[index]->setAccessibleName(tr("ค่า %1").arg(coefficient.name));
         //: The accessible name of the box of a coefficient's smallest value: %1 is its letter.
@@ -260,19 +252,23 @@ void frmExplore::ShowRows()
         txtTo[index]->setAccessibleName(tr("%1 ถึง").arg(coefficient.name));
         //: The accessible name of the box of a coefficient's step: %1 is its letter.
         txtStep[index]->setAccessibleName(tr("ช่วงห่างของ %1").arg(coefficient.name));
-        txtFrom[index]->setText(DoubleToText(coefficient.range.from));
-        txtTo[index]->setText(DoubleToText(coefficient.range.to));
-        txtStep[index]->setText(DoubleToText(coefficient.range.step));
+        Range_Cancel(index);
     }
     m_typing.reset();
+    {
+        const QSignalBlocker quiet(cboKind);
+        cboKind->setCurrentIndex(exploration().kind() == graph::ExploredKind::Parabola ? 1 : 0);
+    }
     ShowExploration();
+    ShowSweep();
+    ShowReplaceable();
 }
 
-// The sliders, the boxes not being typed in, the equation and the curve over
-// the graph follow the exploration.
+// The sliders, the boxes not being typed in and the equation follow the
+// exploration.
 void frmExplore::ShowExploration()
 {
-    const std::vector<graph::ExploredCoefficient> &coefficients = m_exploration.coefficients();
+    const std::vector<graph::ExploredCoefficient> &coefficients = exploration().coefficients();
     for (std::size_t index = 0; index < coefficients.size() && index < Rows; ++index) {
         const graph::ExploredCoefficient &coefficient = coefficients[index];
         const auto row = static_cast<int>(index);
@@ -285,30 +281,35 @@ void frmExplore::ShowExploration()
         if (m_typing != row)
             txtValue[row]->setText(SingleToText(static_cast<Single>(coefficient.value)));
     }
-    lblEquation->setText(m_exploration.equation());
-    {
-        const QSignalBlocker quiet(cboKind);
-        cboKind->setCurrentIndex(m_exploration.kind() == graph::ExploredKind::Parabola ? 1 : 0);
-    }
-    m_document.overlays().setExploredCurve(m_exploration.curve());
-    cmdReplace->setEnabled(m_exploration.drawn().has_value());
+    lblEquation->setText(exploration().equation());
 }
 
-// The curve explored stays the drawn one it started from while that is
-// drawn at its place; undone or cleared, there is nothing to replace.
-void frmExplore::FollowGraph()
+// Each play button says what it does now, to the eye and to a screen reader.
+void frmExplore::ShowSweep()
 {
-    const std::optional<std::size_t> &drawn = m_exploration.drawn();
-    if (!drawn)
-        return;
-    const std::vector<graph::RecordedCurve> &curves = m_document.model().record().curves();
-    const bool parabola = m_exploration.kind() == graph::ExploredKind::Parabola;
-    const bool same =
-        *drawn < curves.size() && (parabola ? std::holds_alternative<graph::RecordedParabola>(curves[*drawn])
-                                            : std::holds_alternative<graph::RecordedLinear>(curves[*drawn]));
-    if (!same)
-        m_exploration.setDrawn(std::nullopt);
-    cmdReplace->setEnabled(m_exploration.drawn().has_value());
+    const std::optional<std::size_t> &sweeping = m_document.sweep().sweeping();
+    const std::vector<graph::ExploredCoefficient> &coefficients = exploration().coefficients();
+    for (std::size_t index = 0; index < coefficients.size() && index < Rows; ++index) {
+        const bool playing = sweeping == index;
+        const QString &name = coefficients[index].name;
+        QPushButton *play = cmdPlay[static_cast<int>(index)];
+        if (playing) {
+            //: The play button of Explore Curve while its coefficient is swept; at most 48 pixels.
+            play->setText(tr("หยุด"));
+            //: The accessible name of the button that pauses a coefficient's sweep in Explore Curve: %1 is its letter.
+            play->setAccessibleName(tr("หยุดค่า %1").arg(name));
+        } else {
+            //: The button that sweeps a coefficient back and forth over its range in Explore Curve; at most 48 pixels.
+            play->setText(tr("เล่น"));
+            //: The accessible name of the button that sweeps a coefficient in Explore Curve: %1 is its letter.
+            play->setAccessibleName(tr("เล่นค่า %1").arg(name));
+        }
+    }
+}
+
+void frmExplore::ShowReplaceable()
+{
+    cmdReplace->setEnabled(exploration().drawn().has_value());
 }
 
 // A new curve of the kind chosen, keeping the slope (as b) and c; a new
@@ -316,129 +317,100 @@ void frmExplore::FollowGraph()
 void frmExplore::cboKind_Click()
 {
     const auto kind = cboKind->currentIndex() == 1 ? graph::ExploredKind::Parabola : graph::ExploredKind::Line;
-    if (kind == m_exploration.kind())
+    if (kind == exploration().kind())
         return;
-    const graph::Polynomial curve = m_exploration.curve();
-    m_exploration.start(kind, {kind == graph::ExploredKind::Parabola ? 1.0 : 0.0, curve.b, curve.c});
-    ShowRows();
+    const graph::Polynomial curve = exploration().curve();
+    exploration().start(kind, {kind == graph::ExploredKind::Parabola ? 1.0 : 0.0, curve.b, curve.c});
+}
+
+void frmExplore::cboSpeed_Click()
+{
+    m_document.sweep().setSpeed(static_cast<graph::SweepSpeed>(std::max(cboSpeed->currentIndex(), 0)));
 }
 
 void frmExplore::sldValue_Change(int index)
 {
     const auto row = static_cast<std::size_t>(index);
-    m_typing.reset();
+    if (m_typing == index)
+        m_typing.reset();
     lblValueFault[index]->clear();
-    m_exploration.setValue(row, sldValue[index]->value() * m_exploration.coefficients().at(row).range.step);
+    exploration().setValue(row, sldValue[index]->value() * exploration().coefficients().at(row).range.step);
 }
 
-// A bad entry says so beside its box and changes nothing.
+// A value is taken as it is typed only once typing on could not make it
+// another (2 may be on its way to 20); a refused one says why at once.
 void frmExplore::txtValue_Change(int index)
 {
     m_typing = index;
-    const std::optional<graph::ExploreFault> fault =
-        m_exploration.setValueText(static_cast<std::size_t>(index), txtValue[index]->text());
-    lblValueFault[index]->setText(fault ? fault->message : QString());
+    const auto row = static_cast<std::size_t>(index);
+    const graph::TypedValue typed = graph::ReadTypedValue(txtValue[index]->text(), exploration().coefficients().at(row).range);
+    const auto *fault = std::get_if<graph::ExploreFault>(&typed.read);
+    lblValueFault[index]->setText(typed.verdict == graph::TypedVerdict::Refuse && fault ? fault->message : QString());
+    if (typed.verdict == graph::TypedVerdict::Apply)
+        exploration().setValue(row, std::get<double>(typed.read));
 }
 
-void frmExplore::Range_Change(int index)
+// Enter, or leaving the box: what it holds is taken, or refused with why;
+// a refused entry changes nothing.
+void frmExplore::txtValue_Commit(int index)
 {
+    if (m_typing != index)
+        return;
+    const std::optional<graph::ExploreFault> fault =
+        exploration().setValueText(static_cast<std::size_t>(index), txtValue[index]->text());
+    lblValueFault[index]->setText(fault ? fault->message : QString());
+    if (fault)
+        return;
     m_typing.reset();
-    const std::optional<graph::ExploreFault> fault = m_exploration.setRangeTexts(
+    ShowExploration();
+}
+
+void frmExplore::txtValue_Cancel(int index)
+{
+    if (m_typing == index)
+        m_typing.reset();
+    lblValueFault[index]->clear();
+    ShowExploration();
+}
+
+void frmExplore::Range_Commit(int index)
+{
+    const std::optional<graph::ExploreFault> fault = exploration().setRangeTexts(
         static_cast<std::size_t>(index), txtFrom[index]->text(), txtTo[index]->text(), txtStep[index]->text());
     lblRangeFault[index]->setText(fault ? fault->message : QString());
 }
 
-// Play on a row sweeps its value from where it is, up first unless at the
-// top; play on the row sweeping pauses it.
+// The range boxes show the range in force.
+void frmExplore::Range_Cancel(int index)
+{
+    const std::vector<graph::ExploredCoefficient> &coefficients = exploration().coefficients();
+    lblRangeFault[index]->clear();
+    if (static_cast<std::size_t>(index) >= coefficients.size())
+        return;
+    const graph::ExploreRange &range = coefficients[static_cast<std::size_t>(index)].range;
+    txtFrom[index]->setText(DoubleToText(range.from));
+    txtTo[index]->setText(DoubleToText(range.to));
+    txtStep[index]->setText(DoubleToText(range.step));
+}
+
 void frmExplore::cmdPlay_Click(int index)
 {
-    const bool pausing = m_sweeping == index;
-    StopSweep();
-    if (pausing)
-        return;
-    const graph::ExploredCoefficient &coefficient = m_exploration.coefficients().at(static_cast<std::size_t>(index));
-    m_sweep = {coefficient.value, coefficient.value >= coefficient.range.to ? -1 : 1};
-    m_sweeping = index;
-    //: The play button of Explore Curve while its coefficient is swept; at most 48 pixels.
-    cmdPlay[index]->setText(tr("หยุด"));
-    m_sweepClock.start();
-    tmrSweep->start();
-}
-
-void frmExplore::tmrSweep_Timer()
-{
-    if (!m_sweeping)
-        return;
-    // A hidden page shows nothing moving: play stops rather than run unseen.
-    if (PageIsHidden()) {
-        StopSweep();
-        return;
-    }
-    const auto row = static_cast<std::size_t>(*m_sweeping);
-    // From the clock, not the ticks: as fast as the screen shows it, whatever
-    // the pace of its frames.
-    const double speed = SweepSpeeds.at(static_cast<std::size_t>(std::max(cboSpeed->currentIndex(), 0)));
-    m_sweep = graph::SweptOn(m_exploration.coefficients().at(row).range, m_sweep,
-                             speed * static_cast<double>(m_sweepClock.restart()));
-    m_sweepMoving = true;
-    m_exploration.setValue(row, m_sweep.value);
-    m_sweepMoving = false;
-}
-
-void frmExplore::StopSweep()
-{
-    tmrSweep->stop();
-    if (m_sweeping)
-        //: The button that sweeps a coefficient back and forth over its range in Explore Curve; at most 48 pixels.
-        cmdPlay[*m_sweeping]->setText(tr("เล่น"));
-    m_sweeping.reset();
-}
-
-// Anything but the sweep that moves the curve stops it: a slider, a box, a
-// handle, another curve to explore.
-void frmExplore::StopSweepOnChange()
-{
-    if (!m_sweepMoving)
-        StopSweep();
+    m_document.sweep().toggle(static_cast<std::size_t>(index));
 }
 
 void frmExplore::cmdDraw_Click()
 {
-    const graph::Polynomial curve = m_exploration.curve();
-    const std::size_t before = m_document.model().record().curves().size();
-    if (m_exploration.kind() == graph::ExploredKind::Line)
-        m_document.plotLinear(static_cast<Single>(curve.b), static_cast<Single>(curve.c));
-    else
-        m_document.plotParabola(static_cast<Single>(curve.a), static_cast<Single>(curve.b),
-                                static_cast<Single>(curve.c));
-    // What is replaced from now on is the curve just drawn.
-    const std::size_t after = m_document.model().record().curves().size();
-    if (after > before)
-        m_exploration.setDrawn(after - 1);
-    cmdReplace->setEnabled(m_exploration.drawn().has_value());
+    m_document.drawExploredCurve();
 }
 
 void frmExplore::cmdReplace_Click()
 {
-    const std::optional<std::size_t> drawn = m_exploration.drawn();
-    if (!drawn)
-        return;
-    const graph::Polynomial curve = m_exploration.curve();
-    if (m_exploration.kind() == graph::ExploredKind::Line)
-        m_document.model().replaceCurve(
-            *drawn, graph::RecordedLinear{static_cast<Single>(curve.b), static_cast<Single>(curve.c), {}});
-    else
-        m_document.model().replaceCurve(
-            *drawn,
-            graph::RecordedParabola{
-                static_cast<Single>(curve.a), static_cast<Single>(curve.b), static_cast<Single>(curve.c), {}, 0});
+    m_document.replaceExploredCurve();
 }
 
 void frmExplore::Form_Unload()
 {
-    StopSweep();
-    m_document.overlays().setExploredCurve(std::nullopt);
-    m_document.overlays().setExploration(nullptr);
+    m_document.endExploration();
 }
 
 void frmExplore::cmdExit_Click()

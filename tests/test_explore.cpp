@@ -46,6 +46,18 @@ template <class W> W *InRow(const frmExplore &explore, const char *name, int row
     return explore.controlArray<W>(name).at(row);
 }
 
+// A whole entry, pasted and taken with Enter.
+void EnterIn(QLineEdit *box, const QString &text)
+{
+    PasteOver(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+std::optional<std::size_t> Sweeping()
+{
+    return Document().sweep().sweeping();
+}
+
 QString Equation(const frmExplore &explore)
 {
     return explore.control<QLabel>("lblEquation")->text();
@@ -109,7 +121,7 @@ private slots:
         const int maximum = slider->maximum();
         auto *entry = InRow<QLineEdit>(explore, box.constData(), 0);
         auto *fault = InRow<QLabel>(explore, faultLabel.constData(), 0);
-        PasteOver(entry, text);
+        EnterIn(entry, text);
         QCOMPARE(fault->text(), message);
         const graph::ExploredCoefficient &after = explore.exploration().coefficients()[0];
         QCOMPARE(after.value, before.value);
@@ -118,7 +130,7 @@ private slots:
         QCOMPARE(slider->maximum(), maximum);
         QCOMPARE(Equation(explore), Parabola);
 
-        PasteOver(entry, mended);
+        EnterIn(entry, mended);
         QVERIFY(fault->text().isEmpty());
         QVERIFY(explore.exploration().coefficients()[0].value != before.value ||
                 explore.exploration().coefficients()[0].range != before.range);
@@ -186,7 +198,7 @@ private slots:
         frmExplore &explore = OpenExplore(GraphWithTwoCurves());
         if (!range.isEmpty())
             for (const char *box : {"txtFrom", "txtTo", "txtStep"})
-                PasteOver(InRow<QLineEdit>(explore, box, row), range.takeFirst());
+                EnterIn(InRow<QLineEdit>(explore, box, row), range.takeFirst());
         QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(InRow<QSlider>(explore, "sldValue", row));
         QVERIFY(slider && slider->valueInterface());
         QCOMPARE(slider->role(), QAccessible::Slider);
@@ -519,8 +531,8 @@ private slots:
         QTest::newRow("paused")               << click("cmdPlay", 2);
         QTest::newRow("another row played")   << click("cmdPlay", 0);
         QTest::newRow("a slider moved")       << ExploreAction([](frmExplore &e) { QTest::keyClick(InRow<QSlider>(e, "sldValue", 1), Qt::Key_Right); });
-        QTest::newRow("a value typed")        << ExploreAction([](frmExplore &e) { PasteOver(InRow<QLineEdit>(e, "txtValue", 0), QStringLiteral("3")); });
-        QTest::newRow("its range changed")    << ExploreAction([](frmExplore &e) { PasteOver(InRow<QLineEdit>(e, "txtStep", 2), QStringLiteral("1")); });
+        QTest::newRow("a value typed")        << ExploreAction([](frmExplore &e) { EnterIn(InRow<QLineEdit>(e, "txtValue", 0), QStringLiteral("3")); });
+        QTest::newRow("its range changed")    << ExploreAction([](frmExplore &e) { EnterIn(InRow<QLineEdit>(e, "txtStep", 2), QStringLiteral("1")); });
         QTest::newRow("a handle dragged")     << ExploreAction([](frmExplore &e) { e.exploration().drag(graph::ExploreHandle::Width, QPointF(1, 0)); });
         QTest::newRow("the window closed")    << ExploreAction([](frmExplore &e) { QTest::mouseClick(e.control<QPushButton>("cmdExit"), Qt::LeftButton); });
         // clang-format on
@@ -530,11 +542,12 @@ private slots:
         QFETCH(ExploreAction, action);
         frmExplore &explore = OpenExplore(GraphWithTwoCurves());
         const QPointer<platform::FrameTicker> timer =
-            explore.findChild<platform::FrameTicker *>(QStringLiteral("tmrSweep"));
+            Document().sweep().findChild<platform::FrameTicker *>(QStringLiteral("tmrSweep"));
         auto *play = InRow<QPushButton>(explore, "cmdPlay", 2);
         const double start = explore.exploration().coefficients()[2].value;
         QTest::mouseClick(play, Qt::LeftButton);
-        QCOMPARE(explore.sweeping(), std::optional(2));
+        QCOMPARE(Sweeping(), std::optional<std::size_t>(2));
+        QCOMPARE(play->accessibleName(), QStringLiteral("หยุดค่า c"));
         // The value moves, and the slider and the equation with it.
         QTRY_VERIFY(explore.exploration().coefficients()[2].value > start);
         QCOMPARE(InRow<QSlider>(explore, "sldValue", 2)->value(),
@@ -545,12 +558,13 @@ private slots:
         const bool anotherRow = QTest::currentDataTag() == QByteArrayLiteral("another row played");
         action(explore);
         if (closing) {
-            QTRY_VERIFY(!timer);
-            QVERIFY(!Document().overlays().exploration());
+            QVERIFY(!timer->isActive());
+            QVERIFY(!Document().exploration().active());
             return;
         }
-        QCOMPARE(explore.sweeping(), anotherRow ? std::optional(0) : std::nullopt);
+        QCOMPARE(Sweeping(), anotherRow ? std::optional<std::size_t>(0) : std::nullopt);
         QCOMPARE(play->text(), QStringLiteral("เล่น"));
+        QCOMPARE(play->accessibleName(), QStringLiteral("เล่นค่า c"));
         QCOMPARE(timer->isActive(), anotherRow);
     }
 
@@ -564,7 +578,7 @@ private slots:
         speeds->setFocus();
         QTest::keyClick(speeds, Qt::Key_Down);
         QCOMPARE(speeds->currentText(), QStringLiteral("เร็ว"));
-        QCOMPARE(explore.sweeping(), std::optional(0));
+        QCOMPARE(Sweeping(), std::optional<std::size_t>(0));
         const double at = explore.exploration().coefficients()[0].value;
         QTRY_VERIFY(explore.exploration().coefficients()[0].value != at);
     }
@@ -582,8 +596,8 @@ private slots:
         QFETCH(bool, byLink);
         frmGraph &graph = GraphWithTwoCurves();
         frmExplore &explore = OpenExplore(graph);
-        PasteOver(InRow<QLineEdit>(explore, "txtStep", 1), QStringLiteral("0.5"));
-        PasteOver(InRow<QLineEdit>(explore, "txtFrom", 1), QStringLiteral("-4"));
+        EnterIn(InRow<QLineEdit>(explore, "txtStep", 1), QStringLiteral("0.5"));
+        EnterIn(InRow<QLineEdit>(explore, "txtFrom", 1), QStringLiteral("-4"));
         QTest::keyClick(InRow<QSlider>(explore, "sldValue", 1), Qt::Key_Home);
         const graph::ExplorationState left = explore.exploration().state();
         QCOMPARE(Equation(explore), QStringLiteral("y  =  1x²  +  -4x  +  -4"));
@@ -617,13 +631,13 @@ private slots:
         const QImage screen = Screen(graph);
         frmExplore &explore = OpenExplore(graph);
         QTest::keyClick(InRow<QSlider>(explore, "sldValue", 1), Qt::Key_End);
-        PasteOver(InRow<QLineEdit>(explore, "txtValue", 2), QStringLiteral("7"));
+        EnterIn(InRow<QLineEdit>(explore, "txtValue", 2), QStringLiteral("7"));
         QVERIFY(Screen(graph) != screen);
         QTest::mouseClick(explore.control<QPushButton>("cmdExit"), Qt::LeftButton);
         QVERIFY(!LoadedInstance<frmExplore>());
         QCOMPARE(Document().model().record(), record);
         QCOMPARE(Document().history().count(), steps);
-        QVERIFY(!Document().overlays().exploredCurve());
+        QVERIFY(!Document().exploration().active());
         QVERIFY(graph.screenMarks().handles.empty());
         QCOMPARE(Screen(graph), screen);
     }

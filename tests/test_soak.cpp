@@ -142,19 +142,20 @@ private slots:
         Document().overlays().setKeyPointsShown(true);
         QTest::keyClick(&graph, Qt::Key_E, Qt::ControlModifier);
         frmExplore &explore = Instance<frmExplore>();
-        explore.controlArray<QLineEdit>("txtStep").at(2)->setText(QStringLiteral("0.001"));
-        Q_EMIT explore.controlArray<QLineEdit>("txtStep").at(2)->textEdited(QStringLiteral("0.001"));
+        auto *step = explore.controlArray<QLineEdit>("txtStep").at(2);
+        step->setText(QStringLiteral("0.001"));
+        QTest::keyClick(step, Qt::Key_Return);
         auto *speeds = explore.findChild<QComboBox *>(QStringLiteral("cboSpeed"));
         speeds->setCurrentIndex(speeds->count() - 1);
         explore.controlArray<QPushButton>("cmdPlay").at(2)->click();
-        auto *tick = explore.findChild<platform::FrameTicker *>(QStringLiteral("tmrSweep"));
+        auto *tick = Document().sweep().findChild<platform::FrameTicker *>(QStringLiteral("tmrSweep"));
         int moves = 0;
         connect(&explore.exploration(), &graph::Exploration::changed, this, [&moves] { ++moves; });
         const qint64 growth = Soak([&] {
             QTest::qWait(1);
             Q_EMIT tick->timeout();
         });
-        QCOMPARE(explore.sweeping(), std::optional(2));
+        QCOMPARE(Document().sweep().sweeping(), std::optional<std::size_t>(2));
         QVERIFY2(moves > Rounds / 2, qPrintable(QString::number(moves)));
         QVERIFY2(growth < AllowedGrowth, qPrintable(QString::number(growth)));
     }

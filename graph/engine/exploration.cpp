@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace graph {
 
@@ -13,6 +15,11 @@ namespace {
 
 // Steps that land on an end up to rounding count as on it.
 constexpr double Slack = 1e-9;
+
+bool InRange(double value, const ExploreRange &range)
+{
+    return value >= range.from - Slack && value <= range.to + Slack;
+}
 
 QString CoefficientText(double value)
 {
@@ -48,6 +55,49 @@ std::variant<ExploreRange, ExploreFault> ReadExploreRange(const QString &from, c
     if (std::optional<ExploreFault> fault = FaultOfExploreRange(range))
         return *std::move(fault);
     return range;
+}
+
+std::variant<double, ExploreFault> ReadExploreValue(const QString &text, const ExploreRange &range)
+{
+    const std::optional<double> value = NumberIn(text);
+    if (!value)
+        //: Beside a box of the Explore Curve window that holds no number.
+        return ExploreFault{ExploreBox::Value, Exploration::tr("ใส่ตัวเลข")};
+    if (!InRange(*value, range))
+        //: Beside a coefficient's box in the Explore Curve window: %1 and %2 are the ends of its range.
+        return ExploreFault{ExploreBox::Value, Exploration::tr("ต้องอยู่ระหว่าง %1 ถึง %2")
+                                                   .arg(platform::DoubleToText(range.from),
+                                                        platform::DoubleToText(range.to))};
+    return *value;
+}
+
+// Typing on is tried as up to three more digits or a point: enough to reach
+// any value of a range, whose ends are at most four digits long.
+TypedValue ReadTypedValue(const QString &text, const ExploreRange &range)
+{
+    const std::variant<double, ExploreFault> read = ReadExploreValue(text, range);
+    const auto *value = std::get_if<double>(&read);
+    static const QString More = QStringLiteral("0123456789.");
+    bool another = false;
+    bool reachable = value != nullptr;
+    const std::function<void(const QString &, int)> typeOn = [&](const QString &typed, int left) {
+        for (const QChar next : More) {
+            if (another)
+                return;
+            const QString longer = typed + next;
+            if (const std::optional<double> later = NumberIn(longer); later && InRange(*later, range)) {
+                reachable = true;
+                another = !value || *later != *value;
+            }
+            if (left > 1)
+                typeOn(longer, left - 1);
+        }
+    };
+    constexpr int TypedOn = 3;
+    typeOn(text.trimmed(), TypedOn);
+    if (another)
+        return {TypedVerdict::Wait, read};
+    return {reachable ? TypedVerdict::Apply : TypedVerdict::Refuse, read};
 }
 
 std::optional<ExploreFault> FaultOfExploreRange(const ExploreRange &range)
@@ -133,6 +183,8 @@ void Exploration::start(ExploredKind kind, const Polynomial &curve, std::optiona
         const ExploreRange range = DefaultRange(names[index]);
         m_coefficients.push_back({names[index], Snapped(range, values[index]), range});
     }
+    emit started();
+    emit drawnChanged();
     emit changed();
 }
 
@@ -144,7 +196,21 @@ void Exploration::restore(const ExplorationState &state)
     m_coefficients = state.coefficients;
     for (ExploredCoefficient &coefficient : m_coefficients)
         coefficient.value = Snapped(coefficient.range, coefficient.value);
+    emit started();
+    emit drawnChanged();
     emit changed();
+}
+
+void Exploration::setDrawn(std::optional<std::size_t> drawn)
+{
+    if (std::exchange(m_drawn, drawn) != drawn)
+        emit drawnChanged();
+}
+
+void Exploration::setActive(bool active)
+{
+    if (std::exchange(m_active, active) != active)
+        emit activeChanged();
 }
 
 void Exploration::setValue(std::size_t coefficient, double value)
@@ -159,17 +225,10 @@ void Exploration::setValue(std::size_t coefficient, double value)
 
 std::optional<ExploreFault> Exploration::setValueText(std::size_t coefficient, const QString &text)
 {
-    const ExploreRange &range = m_coefficients.at(coefficient).range;
-    const std::optional<double> value = NumberIn(text);
-    if (!value)
-        //: Beside a box of the Explore Curve window that holds no number.
-        return ExploreFault{ExploreBox::Value, tr("ใส่ตัวเลข")};
-    if (*value < range.from - Slack || *value > range.to + Slack)
-        //: Beside a coefficient's box in the Explore Curve window: %1 and %2 are the ends of its range.
-        return ExploreFault{
-            ExploreBox::Value,
-            tr("ต้องอยู่ระหว่าง %1 ถึง %2").arg(platform::DoubleToText(range.from), platform::DoubleToText(range.to))};
-    setValue(coefficient, *value);
+    const std::variant<double, ExploreFault> read = ReadExploreValue(text, m_coefficients.at(coefficient).range);
+    if (const auto *fault = std::get_if<ExploreFault>(&read))
+        return *fault;
+    setValue(coefficient, std::get<double>(read));
     return std::nullopt;
 }
 

@@ -45,6 +45,22 @@ std::variant<ExploreRange, ExploreFault> ReadExploreRange(const QString &from, c
 // The first fault of a range read as numbers, if any.
 std::optional<ExploreFault> FaultOfExploreRange(const ExploreRange &range);
 
+// The value a coefficient's box gives inside that range, or what is wrong.
+std::variant<double, ExploreFault> ReadExploreValue(const QString &text, const ExploreRange &range);
+
+// What a value box's text asks for while it is being typed: to be applied
+// at once (a whole value in the range that typing on cannot turn into
+// another one), to wait for Enter or for the box to be left (typing on may
+// yet give another value in the range: 2 on the way to 2.5 or 20, a lone
+// minus sign), or to be refused with what is wrong (no typing on can help).
+enum class TypedVerdict { Apply, Wait, Refuse };
+struct TypedValue
+{
+    TypedVerdict verdict;
+    std::variant<double, ExploreFault> read;
+};
+TypedValue ReadTypedValue(const QString &text, const ExploreRange &range);
+
 // A value swept back and forth over its range, a sweep from one end to the
 // other taking SweepMilliseconds: where it is, unsnapped, and which way it
 // goes (1 up, -1 down).
@@ -98,8 +114,9 @@ std::vector<QString> CoefficientNames(ExploredKind kind);
 
 // A line y = mx + c or a parabola y = ax² + bx + c whose coefficients a
 // student moves over their ranges, and the drawn curve it started from, if
-// any. Shared by the window's rows and whatever else moves the coefficients;
-// each change is said once.
+// any; active while it is shown. The document owns it; Explore Curve's rows
+// and the graph's handles are two views of it, each following its signals,
+// and each change is said once.
 class Exploration : public QObject
 {
     Q_OBJECT
@@ -118,7 +135,11 @@ public:
     [[nodiscard]] ExploredKind kind() const { return m_kind; }
     [[nodiscard]] const std::vector<ExploredCoefficient> &coefficients() const { return m_coefficients; }
     [[nodiscard]] const std::optional<std::size_t> &drawn() const { return m_drawn; }
-    void setDrawn(std::optional<std::size_t> drawn) { m_drawn = drawn; }
+    void setDrawn(std::optional<std::size_t> drawn);
+
+    // Shown over the graph, with a window to move it, or not.
+    [[nodiscard]] bool active() const { return m_active; }
+    void setActive(bool active);
 
     // Snaps the value to the coefficient's steps and keeps it in its range.
     void setValue(std::size_t coefficient, double value);
@@ -152,7 +173,12 @@ public:
     [[nodiscard]] static ExploreRange DefaultRange(const QString &name);
 
 signals:
+    // Its curve moved, or a range changed.
     void changed();
+    // It started afresh or was restored: its kind and ranges may be others.
+    void started();
+    void drawnChanged();
+    void activeChanged();
 
 private:
     // Sets each coefficient, snapped, and says so once.
@@ -166,6 +192,7 @@ private:
     ExploredKind m_kind = ExploredKind::Line;
     std::vector<ExploredCoefficient> m_coefficients;
     std::optional<std::size_t> m_drawn;
+    bool m_active = false;
     // Where the nudges meant the vertex to be, and the curve they left: the
     // snapping of c and b puts the vertex up to half a step off, which
     // nudges going on from there would add up.

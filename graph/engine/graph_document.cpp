@@ -2,6 +2,7 @@
 
 #include "graph/engine/lesson.h"
 #include "graph/engine/lesson_link.h"
+#include "graph/engine/plotters.h"
 
 #include <QScopeGuard>
 #include <QUndoCommand>
@@ -33,15 +34,23 @@ private:
     GridColors m_after;
 };
 
-// Each as its dialog draws it.
-void DrawLessonCurve(GraphDocument &document, const LessonCurve &curve)
+// The explored curve as the dialogs would draw it: each coefficient a Single.
+LessonCurve EquationOf(const Exploration &exploration)
+{
+    const Polynomial curve = exploration.curve();
+    if (exploration.kind() == ExploredKind::Line)
+        return LessonLine{static_cast<Single>(curve.b), static_cast<Single>(curve.c)};
+    return LessonParabola{static_cast<Single>(curve.a), static_cast<Single>(curve.b), static_cast<Single>(curve.c)};
+}
+
+// The record's entry for an equation, in the color the next curve takes.
+RecordedCurve RecordedOf(const LessonCurve &curve, Color color)
 {
     if (const auto *line = std::get_if<LessonLine>(&curve))
-        document.plotLinear(line->m, line->c);
-    else if (const auto *parabola = std::get_if<LessonParabola>(&curve))
-        document.plotParabola(parabola->a, parabola->b, parabola->c);
-    else if (const auto *dots = std::get_if<LessonDots>(&curve))
-        document.plotDots(dots->points, document.model().record().foreColor());
+        return RecordedLinear{line->m, line->c, color};
+    if (const auto *parabola = std::get_if<LessonParabola>(&curve))
+        return RecordedParabola{parabola->a, parabola->b, parabola->c, color, ParabolaPasses};
+    return RecordedDots{std::get<LessonDots>(curve).points, color};
 }
 
 } // namespace
@@ -80,21 +89,12 @@ void GraphOverlays::setTable(std::optional<TableShown> table)
         emit changed();
 }
 
-void GraphOverlays::setExploredCurve(std::optional<Polynomial> curve)
-{
-    if (std::exchange(m_exploredCurve, curve) != curve)
-        emit changed();
-}
-
-void GraphOverlays::setExploration(Exploration *exploration)
-{
-    if (std::exchange(m_exploration, exploration) != exploration)
-        emit changed();
-}
-
 GraphDocument::GraphDocument(QSize logicalSize, Color freshColor, QObject *parent)
     : QObject(parent), m_model(logicalSize, freshColor, m_history), m_freshColor(freshColor)
-{}
+{
+    connect(&m_model, &GraphModel::lastCurveRemoved, this, &GraphDocument::followDrawingWhileExploring);
+    connect(&m_model, &GraphModel::recordReplaced, this, &GraphDocument::followDrawingWhileExploring);
+}
 
 void GraphDocument::setColors(const GridColors &colors)
 {
@@ -115,7 +115,7 @@ void GraphDocument::drawGrid()
 
 // Once a curve is drawn, the window showing the graph is wanted; a routine
 // stopped by an error before drawing anything wants none.
-template <class Draw> void GraphDocument::drawCurve(Draw &&draw)
+template <class Draw> void GraphDocument::announcingDrawn(Draw &&draw)
 {
     const std::size_t curves = m_model.record().curves().size();
     const auto shown = qScopeGuard([this, curves] {
@@ -127,27 +127,98 @@ template <class Draw> void GraphDocument::drawCurve(Draw &&draw)
 
 void GraphDocument::plotPoint(Single &x, Single &y)
 {
-    drawCurve([&] { m_model.plotPoint(x, y); });
+    announcingDrawn([&] { m_model.plotPoint(x, y); });
 }
 
 void GraphDocument::plotSegment(Single &x1, Single &y1, Single &x2, Single &y2)
 {
-    drawCurve([&] { m_model.plotSegment(x1, y1, x2, y2); });
+    announcingDrawn([&] { m_model.plotSegment(x1, y1, x2, y2); });
 }
 
 void GraphDocument::plotLinear(const Single &m, const Single &c)
 {
-    drawCurve([&] { m_model.plotLinear(m, c); });
+    drawCurve(LessonLine{m, c});
 }
 
 void GraphDocument::plotParabola(const Single &a, const Single &b, const Single &c)
 {
-    drawCurve([&] { m_model.plotParabola(a, b, c); });
+    drawCurve(LessonParabola{a, b, c});
 }
 
 void GraphDocument::plotDots(std::vector<WorldPoint> points, Color color)
 {
-    drawCurve([&] { m_model.plotDots(std::move(points), color); });
+    announcingDrawn([&] { m_model.plotDots(std::move(points), color); });
+}
+
+void GraphDocument::drawCurve(const LessonCurve &curve, std::optional<std::size_t> inPlaceOf)
+{
+    if (inPlaceOf)
+        m_model.replaceCurve(*inPlaceOf, RecordedOf(curve, m_model.record().foreColor()));
+    else
+        announcingDrawn([&] { m_model.drawCurve(RecordedOf(curve, m_model.record().foreColor())); });
+}
+
+void GraphDocument::exploreCurve(std::optional<std::size_t> place)
+{
+    const std::vector<RecordedCurve> &curves = m_model.record().curves();
+    const auto explorable = [&curves](std::size_t index) {
+        return index < curves.size() && PolynomialOf(curves[index]).has_value();
+    };
+    if (!place || !explorable(*place)) {
+        place.reset();
+        for (std::size_t index = curves.size(); index-- > 0 && !place;)
+            if (explorable(index))
+                place = index;
+    }
+    if (place) {
+        const RecordedCurve &curve = curves[*place];
+        const auto kind =
+            std::holds_alternative<RecordedParabola>(curve) ? ExploredKind::Parabola : ExploredKind::Line;
+        m_exploration.start(kind, *PolynomialOf(curve), place);
+    } else {
+        m_exploration.start(ExploredKind::Line, Polynomial{0, 1, 0});
+    }
+    m_exploration.setActive(true);
+}
+
+void GraphDocument::resumeExploration(const ExplorationState &state)
+{
+    m_exploration.restore(state);
+    m_exploration.setActive(true);
+}
+
+void GraphDocument::endExploration()
+{
+    m_exploration.setActive(false);
+}
+
+void GraphDocument::drawExploredCurve()
+{
+    const std::size_t before = m_model.record().curves().size();
+    drawCurve(EquationOf(m_exploration));
+    const std::size_t after = m_model.record().curves().size();
+    if (after > before)
+        m_exploration.setDrawn(after - 1);
+}
+
+void GraphDocument::replaceExploredCurve()
+{
+    if (const std::optional<std::size_t> drawn = m_exploration.drawn())
+        drawCurve(EquationOf(m_exploration), drawn);
+}
+
+void GraphDocument::followDrawingWhileExploring()
+{
+    const std::optional<std::size_t> &drawn = m_exploration.drawn();
+    if (!drawn)
+        return;
+    const std::vector<RecordedCurve> &curves = m_model.record().curves();
+    const bool parabola = m_exploration.kind() == ExploredKind::Parabola;
+    const bool same =
+        *drawn < curves.size() && (parabola ? std::holds_alternative<RecordedParabola>(curves[*drawn])
+                                            : std::holds_alternative<RecordedLinear>(curves[*drawn]));
+    if (!same)
+        m_exploration.setDrawn(std::nullopt);
 }
 
 void GraphDocument::clear()
@@ -177,8 +248,8 @@ QString GraphDocument::lessonLinkFragment() const
 
 Lesson GraphDocument::lessonOfTheGraph() const
 {
-    const Exploration *exploring = m_overlays.exploration();
-    return LessonOf(m_model.record(), m_colors, exploring ? std::optional(exploring->state()) : std::nullopt);
+    return LessonOf(m_model.record(), m_colors,
+                    m_exploration.active() ? std::optional(m_exploration.state()) : std::nullopt);
 }
 
 void GraphDocument::drawLesson(const Lesson &lesson)
@@ -200,7 +271,7 @@ void GraphDocument::drawLesson(const Lesson &lesson)
         for (std::size_t place = 0; place < lesson.curves.size(); ++place) {
             const std::size_t drawnBefore = m_model.record().curves().size();
             try {
-                DrawLessonCurve(*this, lesson.curves[place]);
+                drawCurve(lesson.curves[place]);
             } catch (const platform::RuntimeError &error) {
                 failures.push_back(error);
             }
@@ -213,7 +284,7 @@ void GraphDocument::drawLesson(const Lesson &lesson)
     for (const platform::RuntimeError &failure : failures)
         emit failed(failure);
     if (exploring)
-        emit explorationOpened(*exploring);
+        resumeExploration(*exploring);
 }
 
 void GraphDocument::saveLesson(const QString &path)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "graph/engine/exploration.h"
+#include "graph/engine/exploration_sweep.h"
 #include "graph/engine/graph_model.h"
 #include "graph/engine/grid.h"
+#include "graph/engine/lesson.h"
 #include "graph/engine/table_of_values.h"
 #include "platform/core/runtime_error.h"
 
@@ -14,8 +16,6 @@
 #include <optional>
 
 namespace graph {
-
-struct Lesson;
 
 // The table of values while its window shows one: the curve it is of, by its
 // place in the record's curves, and the range of x.
@@ -30,8 +30,7 @@ struct TableShown
 // the window and loads it again: the switches of its menu, the curves the
 // open equation dialogs describe (one per dialog), sketched while shown but
 // never drawn, copied, saved, printed or undone, and the table of values
-// shown, which the printed page lists and tracing steps by, and the curve
-// being explored, shown while its window is open and never drawn.
+// shown, which the printed page lists and tracing steps by.
 class GraphOverlays : public QObject
 {
     Q_OBJECT
@@ -46,11 +45,6 @@ public:
     [[nodiscard]] const std::map<const QObject *, Polynomial> &typedCurves() const { return m_typedCurves; }
     void setTable(std::optional<TableShown> table);
     [[nodiscard]] const std::optional<TableShown> &table() const { return m_table; }
-    void setExploredCurve(std::optional<Polynomial> curve);
-    [[nodiscard]] const std::optional<Polynomial> &exploredCurve() const { return m_exploredCurve; }
-    // The exploration open, which the graph's handles move too; null while none is.
-    void setExploration(Exploration *exploration);
-    [[nodiscard]] Exploration *exploration() const { return m_exploration; }
 
 signals:
     void changed();
@@ -60,13 +54,12 @@ private:
     bool m_keyPointsShown = false;
     bool m_typedCurvesShown = false;
     std::map<const QObject *, Polynomial> m_typedCurves;
-    std::optional<Polynomial> m_exploredCurve;
-    Exploration *m_exploration = nullptr;
 };
 
 // The one graph of a run and everything that goes with it: the drawing, the
-// colors a clearing draws the grid in, the history of the user's steps and the
-// lesson file last opened or saved. Made once at the start and handed to the
+// colors a clearing draws the grid in, the history of the user's steps, the
+// curve being explored with its sweep, and the lesson file last opened or
+// saved. Made once at the start and handed to the
 // windows; it names none of them.
 class GraphDocument : public QObject
 {
@@ -81,6 +74,9 @@ public:
     [[nodiscard]] QUndoStack &history() { return m_history; }
     [[nodiscard]] GraphOverlays &overlays() { return m_overlays; }
     [[nodiscard]] const GraphOverlays &overlays() const { return m_overlays; }
+    [[nodiscard]] Exploration &exploration() { return m_exploration; }
+    [[nodiscard]] const Exploration &exploration() const { return m_exploration; }
+    [[nodiscard]] ExplorationSweep &sweep() { return m_sweep; }
 
     [[nodiscard]] Color freshColor() const { return m_freshColor; }
     [[nodiscard]] const GridColors &colors() const { return m_colors; }
@@ -96,6 +92,10 @@ public:
     void plotLinear(const Single &m, const Single &c);
     void plotParabola(const Single &a, const Single &b, const Single &c);
     void plotDots(std::vector<WorldPoint> points, Color color);
+    // The one way an equation is drawn, by the dialogs, lessons and Explore
+    // Curve alike: as a new curve, or in place of the drawn curve at that
+    // place among the record's curves, in its color, as one step of history.
+    void drawCurve(const LessonCurve &curve, std::optional<std::size_t> inPlaceOf = std::nullopt);
     // Wipes the drawing: the graph shows its fresh color, as a window loaded
     // anew does; with the grid drawn after it, one step of history.
     void clear();
@@ -109,6 +109,17 @@ public:
     // The same for a lesson carried in a page address's fragment; a damaged
     // or foreign one raises the runtime error a bad file does.
     void openLessonLink(const QString &fragment);
+    // Explores the drawn curve at that place, if a line or a parabola; else
+    // the last drawn line or parabola, or a new line where none is drawn.
+    void exploreCurve(std::optional<std::size_t> place);
+    // Explores as a lesson left off: the same curve, ranges and values.
+    void resumeExploration(const ExplorationState &state);
+    void endExploration();
+    // Draws the explored curve, which is from then on the one it replaces.
+    void drawExploredCurve();
+    // Puts the explored curve in place of the drawn curve it started from.
+    void replaceExploredCurve();
+
     // The lesson of what is drawn, as a page address's fragment.
     [[nodiscard]] QString lessonLinkFragment() const;
     // Saves the equations drawn since the last clearing with the colors, and
@@ -122,18 +133,20 @@ signals:
     void drawnOn();
     // An operation went on past this failure, which the user is to be told of.
     void failed(const platform::RuntimeError &error);
-    // A lesson opened holds a curve to explore; its drawn curve, if any, is a
-    // place among the record's curves.
-    void explorationOpened(const graph::ExplorationState &state);
 
 private:
-    template <class Draw> void drawCurve(Draw &&draw);
+    template <class Draw> void announcingDrawn(Draw &&draw);
+    // The explored curve stays the drawn one it started from while that is
+    // drawn at its place; undone or cleared, there is nothing to replace.
+    void followDrawingWhileExploring();
     void drawLesson(const Lesson &lesson);
     [[nodiscard]] Lesson lessonOfTheGraph() const;
 
     QUndoStack m_history;
     GraphModel m_model;
     GraphOverlays m_overlays;
+    Exploration m_exploration;
+    ExplorationSweep m_sweep{m_exploration};
     Color m_freshColor;
     GridColors m_colors{};
     QString m_lessonFileName;

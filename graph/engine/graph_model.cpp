@@ -297,20 +297,23 @@ void GraphModel::plotSegment(Single &x1, Single &y1, Single &x2, Single &y2)
 
 void GraphModel::plotLinear(const Single &m, const Single &c)
 {
-    const auto shown = qScopeGuard([this] { emit changed(); });
-    draw(RecordedLinear{m, c, m_record.foreColor()});
+    drawCurve(RecordedLinear{m, c, m_record.foreColor()});
 }
 
 void GraphModel::plotParabola(const Single &a, const Single &b, const Single &c)
 {
-    const auto shown = qScopeGuard([this] { emit changed(); });
-    draw(RecordedParabola{a, b, c, m_record.foreColor(), ParabolaPasses});
+    drawCurve(RecordedParabola{a, b, c, m_record.foreColor(), ParabolaPasses});
 }
 
 void GraphModel::plotDots(std::vector<WorldPoint> points, Color color)
 {
+    drawCurve(RecordedDots{std::move(points), color});
+}
+
+void GraphModel::drawCurve(RecordedCurve curve)
+{
     const auto shown = qScopeGuard([this] { emit changed(); });
-    draw(RecordedDots{std::move(points), color});
+    draw(std::move(curve));
 }
 
 GraphSurface GraphModel::drawnAfresh(double devicePixelRatio) const

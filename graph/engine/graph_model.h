@@ -34,6 +34,8 @@ public:
     void plotParabola(const Single &a, const Single &b, const Single &c);
     // Marks each point, all inside the grid, with a dot in that color.
     void plotDots(std::vector<WorldPoint> points, Color color);
+    // Draws a curve as its routine does, from its record entry.
+    void drawCurve(RecordedCurve curve);
     // Puts a line or parabola in place of the drawn curve at that place among
     // the record's curves, in the old one's color: one step of history, its
     // undo bringing the old curve back. One that would draw nothing raises

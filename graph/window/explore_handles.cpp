@@ -33,30 +33,24 @@ QString HandleName(graph::ExploreHandle handle)
 ExploreHandles::ExploreHandles(graph::GraphDocument &document, QObject *parent)
     : GraphInteraction(parent), m_document(document)
 {
-    connect(&m_document.overlays(), &graph::GraphOverlays::changed, this, &ExploreHandles::followOverlays);
-    followOverlays();
+    const graph::Exploration &exploration = m_document.exploration();
+    connect(&exploration, &graph::Exploration::changed, this, &ExploreHandles::followExploration);
+    connect(&exploration, &graph::Exploration::started, this, &ExploreHandles::followExploration);
+    connect(&exploration, &graph::Exploration::activeChanged, this, &ExploreHandles::followExploration);
 }
 
-// Another exploration, or none, ends the choice made on the last.
-void ExploreHandles::followOverlays()
+graph::Exploration *ExploreHandles::shown() const
 {
-    graph::Exploration *exploration = m_document.overlays().exploration();
-    if (exploration == m_watched)
-        return;
-    if (m_watched)
-        disconnect(m_watched, nullptr, this, nullptr);
-    m_watched = exploration;
-    if (exploration)
-        connect(exploration, &graph::Exploration::changed, this, &ExploreHandles::followExploration);
-    choose(std::nullopt);
+    graph::Exploration &exploration = m_document.exploration();
+    return exploration.active() ? &exploration : nullptr;
 }
 
-// The chosen handle moved, or is gone with a curve of the other kind.
+// The chosen handle moved, or is gone with the exploration or with a curve
+// of the other kind.
 void ExploreHandles::followExploration()
 {
-    if (!m_chosen)
-        return;
-    choose(chosenAt() ? m_chosen : std::nullopt);
+    if (m_chosen)
+        choose(chosenAt() ? m_chosen : std::nullopt);
 }
 
 void ExploreHandles::choose(std::optional<graph::ExploreHandle> handle)
@@ -69,9 +63,10 @@ void ExploreHandles::choose(std::optional<graph::ExploreHandle> handle)
 
 std::optional<graph::HandleAt> ExploreHandles::chosenAt() const
 {
-    if (!m_chosen || !m_watched)
+    const graph::Exploration *exploration = shown();
+    if (!m_chosen || !exploration)
         return std::nullopt;
-    const std::vector<graph::HandleAt> handles = m_watched->handles();
+    const std::vector<graph::HandleAt> handles = exploration->handles();
     const auto found = std::find_if(handles.begin(), handles.end(),
                                     [this](const graph::HandleAt &handle) { return handle.handle == *m_chosen; });
     return found != handles.end() ? std::optional(*found) : std::nullopt;
@@ -79,7 +74,7 @@ std::optional<graph::HandleAt> ExploreHandles::chosenAt() const
 
 bool ExploreHandles::keyPressed(const QKeyEvent &event)
 {
-    graph::Exploration *exploration = m_document.overlays().exploration();
+    graph::Exploration *exploration = shown();
     if (!exploration)
         return false;
     if (event.key() == Qt::Key_H && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
@@ -116,7 +111,7 @@ bool ExploreHandles::keyPressed(const QKeyEvent &event)
 
 bool ExploreHandles::pointerPressed(QPointF world)
 {
-    const graph::Exploration *exploration = m_document.overlays().exploration();
+    const graph::Exploration *exploration = shown();
     // A finger needs a little more room than the pointer's reach.
     constexpr double ReachPixels = 2 * graph::HandleRadius;
     m_dragged = exploration ? exploration->handleNear(world, graph::WorldReach(ReachPixels)) : std::nullopt;
@@ -125,7 +120,7 @@ bool ExploreHandles::pointerPressed(QPointF world)
 
 bool ExploreHandles::pointerMoved(QPointF world)
 {
-    graph::Exploration *exploration = m_document.overlays().exploration();
+    graph::Exploration *exploration = shown();
     if (!m_dragged || !exploration)
         return false;
     exploration->drag(*m_dragged, world);
@@ -141,7 +136,7 @@ bool ExploreHandles::pointerReleased(QPointF world)
 
 void ExploreHandles::addScreenMarks(graph::GraphMarks &marks) const
 {
-    if (const graph::Exploration *exploration = m_document.overlays().exploration())
+    if (const graph::Exploration *exploration = shown())
         for (const graph::HandleAt &handle : exploration->handles())
             marks.handles.push_back(handle.at);
     if (const std::optional<graph::HandleAt> chosen = chosenAt())
@@ -157,5 +152,5 @@ QString ExploreHandles::description() const
     //: %2 and %3 its x and y, %4 the curve's equation.
     return tr("%1 (%2, %3): %4")
         .arg(HandleName(chosen->handle), graph::CoordinateText(chosen->at.x()), graph::CoordinateText(chosen->at.y()),
-             m_watched->equation());
+             m_document.exploration().equation());
 }

@@ -4,16 +4,13 @@
 
 #include "graph/engine/graph_document.h"
 
-#include <QPointer>
-
 #include <optional>
 
-// Dragging the explored curve by its handles while Explore Curve is open:
-// the pointer moves the coefficients of the exploration the window shares
-// through the document, so the window's sliders follow, and the handles
-// follow the sliders. From the keyboard, H chooses a handle (the next at
-// each press), the arrows move it by the coefficients' steps and Escape lets
-// it go; the choice ends with the exploration.
+// Dragging the explored curve by its handles while it is explored: the
+// pointer moves the coefficients of the document's exploration, which
+// Explore Curve's window shows too. From the keyboard, H chooses a handle
+// (the next at each press), the arrows move it by the coefficients' steps
+// and Escape lets it go; the choice ends with the exploration.
 class ExploreHandles : public GraphInteraction
 {
     Q_OBJECT
@@ -29,14 +26,13 @@ public:
     [[nodiscard]] QString description() const override;
 
 private:
-    void followOverlays();
     void followExploration();
     void choose(std::optional<graph::ExploreHandle> handle);
     [[nodiscard]] std::optional<graph::HandleAt> chosenAt() const;
+    // The exploration while it is shown, else none.
+    [[nodiscard]] graph::Exploration *shown() const;
 
     graph::GraphDocument &m_document;
     std::optional<graph::ExploreHandle> m_dragged;
     std::optional<graph::ExploreHandle> m_chosen;
-    // The exploration the choice belongs to, watched for its changes.
-    QPointer<graph::Exploration> m_watched;
 };

@@ -158,7 +158,8 @@ graph::GraphMarks frmGraph::screenMarks() const
     if (overlays.typedCurvesShown())
         for (const auto &[dialog, curve] : overlays.typedCurves())
             shown.typedCurves.push_back(curve);
-    shown.exploredCurve = overlays.exploredCurve();
+    if (const graph::Exploration &exploration = m_document.exploration(); exploration.active())
+        shown.exploredCurve = exploration.curve();
     // The explored curve's key points follow it, on the screen only.
     if (overlays.keyPointsShown() && shown.exploredCurve) {
         const std::vector<graph::KeyPoint> explored = graph::KeyPointsOf(*shown.exploredCurve);

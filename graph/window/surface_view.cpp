@@ -10,6 +10,8 @@ SurfaceView::SurfaceView(graph::GraphDocument &document, Marks marks, QWidget *p
     setAttribute(Qt::WA_StaticContents);
     connect(&document.model(), &graph::GraphModel::changed, this, qOverload<>(&QWidget::update));
     connect(&document.overlays(), &graph::GraphOverlays::changed, this, qOverload<>(&QWidget::update));
+    connect(&document.exploration(), &graph::Exploration::changed, this, qOverload<>(&QWidget::update));
+    connect(&document.exploration(), &graph::Exploration::activeChanged, this, qOverload<>(&QWidget::update));
 }
 
 void SurfaceView::paintEvent(QPaintEvent *event)

@@ -106,6 +106,14 @@ protected:
         watchFocus(control, [this, handler] { runEvent([this, handler] { (static_cast<F *>(this)->*handler)(); }); });
     }
 
+    // The same for a control array's member, whose index the handler receives.
+    template <class F> void handleLostFocus(QWidget *control, void (F::*handler)(int), int index)
+    {
+        watchFocus(control, [this, handler, index] {
+            runEvent([this, handler, index] { (static_cast<F *>(this)->*handler)(index); });
+        });
+    }
+
     // Connects a control array member's signal to the array's handler, which
     // receives the member's index.
     template <class Sender, class Signal, class F>
