@@ -28,8 +28,11 @@ Q_DECLARE_METATYPE(ExploreAction)
 
 namespace {
 
-const QString Line = QStringLiteral("y  =  2x  +  -1");
-const QString Parabola = QStringLiteral("y  =  1x²  +  0x  +  -4");
+// The two curves as Explore Curve writes them, and as the drawing's list does.
+const QString Line = QStringLiteral("y = 2x − 1");
+const QString Parabola = QStringLiteral("y = x² − 4");
+const QString DrawnLine = QStringLiteral("y  =  2x  +  -1");
+const QString DrawnParabola = QStringLiteral("y  =  1x²  +  0x  +  -4");
 
 // Explore Curve, opened from the graph's shortcut as a user opens it.
 frmExplore &OpenExplore(frmGraph &graph)
@@ -61,6 +64,12 @@ std::optional<std::size_t> Sweeping()
 QString Equation(const frmExplore &explore)
 {
     return explore.control<QLabel>("lblEquation")->text();
+}
+
+// The equation as a screen reader reads it.
+QString SpokenEquation(const frmExplore &explore)
+{
+    return QAccessible::queryAccessibleInterface(explore.control<QLabel>("lblEquation"))->text(QAccessible::Name);
 }
 
 // The pointer resting over a world point, as the graph's tooltip sees it.
@@ -145,13 +154,15 @@ private slots:
         QTest::addColumn<QString>("equation");
         using Keys = QList<Qt::Key>;
         // clang-format off
-        QTest::newRow("right: a step")       << 0 << Keys{Qt::Key_Right}  << 1.1   << "y  =  1.1x²  +  0x  +  -4";
-        QTest::newRow("left below zero")     << 1 << Keys{Qt::Key_Left}   << -0.1  << "y  =  1x²  +  -0.1x  +  -4";
-        QTest::newRow("page up: ten steps")  << 2 << Keys{Qt::Key_PageUp} << -3.0  << "y  =  1x²  +  0x  +  -3";
-        QTest::newRow("end: the top")        << 0 << Keys{Qt::Key_End}    << 10.0  << "y  =  10x²  +  0x  +  -4";
-        QTest::newRow("home: the bottom")    << 2 << Keys{Qt::Key_Home}   << -35.0 << "y  =  1x²  +  0x  +  -35";
-        QTest::newRow("held at the end")     << 0 << Keys{Qt::Key_End, Qt::Key_Right} << 10.0 << "y  =  10x²  +  0x  +  -4";
-        QTest::newRow("a = 0 keeps x²")      << 0 << Keys(10, Qt::Key_Left) << 0.0 << "y  =  0x²  +  0x  +  -4";
+        QTest::newRow("right: a step")       << 0 << Keys{Qt::Key_Right}  << 1.1   << "y = 1.1x² − 4";
+        QTest::newRow("left below zero")     << 1 << Keys{Qt::Key_Left}   << -0.1  << "y = x² − 0.1x − 4";
+        QTest::newRow("page up: ten steps")  << 2 << Keys{Qt::Key_PageUp} << -3.0  << "y = x² − 3";
+        QTest::newRow("end: the top")        << 0 << Keys{Qt::Key_End}    << 10.0  << "y = 10x² − 4";
+        QTest::newRow("home: the bottom")    << 2 << Keys{Qt::Key_Home}   << -35.0 << "y = x² − 35";
+        QTest::newRow("held at the end")     << 0 << Keys{Qt::Key_End, Qt::Key_Right} << 10.0 << "y = 10x² − 4";
+        QTest::newRow("a = 0: what is left") << 0 << Keys(10, Qt::Key_Left) << 0.0 << "y = −4";
+        QTest::newRow("b through 0 and up")  << 1 << Keys{Qt::Key_Left, Qt::Key_Right, Qt::Key_Right} << 0.1 << "y = x² + 0.1x − 4";
+        QTest::newRow("a below 0")           << 0 << Keys(11, Qt::Key_Left) << -0.1 << "y = −0.1x² − 4";
         // clang-format on
     }
     void sliderKeysMoveTheCoefficient()
@@ -167,6 +178,7 @@ private slots:
             QTest::keyClick(slider, key);
         QCOMPARE(explore.exploration().coefficients()[static_cast<std::size_t>(row)].value, value);
         QCOMPARE(Equation(explore), equation);
+        QCOMPARE(SpokenEquation(explore), equation);
         QCOMPARE(InRow<QLineEdit>(explore, "txtValue", row)->text(), SingleToText(static_cast<Single>(value)));
     }
 
@@ -182,10 +194,10 @@ private slots:
         using Reading = QList<double>;
         // clang-format off
         //                                      row  from, to, step typed                 current, from, to, step
-        QTest::newRow("a, its default range")  << 0 << QStringList{}                  << Reading{1, -10, 10, 0.1}  << 2.5    << "y  =  2.5x²  +  0x  +  -4";
-        QTest::newRow("c, the grid's range")   << 2 << QStringList{}                  << Reading{-4, -35, 35, 0.1} << -35.04 << "y  =  1x²  +  0x  +  -35";
-        QTest::newRow("b in halves, snapped")  << 1 << QStringList{"-3", "3", "0.5"}  << Reading{0, -3, 3, 0.5}    << 1.3    << "y  =  1x²  +  1.5x  +  -4";
-        QTest::newRow("set beyond the range")  << 0 << QStringList{"0", "5", "0.25"}  << Reading{1, 0, 5, 0.25}    << 50.0   << "y  =  5x²  +  0x  +  -4";
+        QTest::newRow("a, its default range")  << 0 << QStringList{}                  << Reading{1, -10, 10, 0.1}  << 2.5    << "y = 2.5x² − 4";
+        QTest::newRow("c, the grid's range")   << 2 << QStringList{}                  << Reading{-4, -35, 35, 0.1} << -35.04 << "y = x² − 35";
+        QTest::newRow("b in halves, snapped")  << 1 << QStringList{"-3", "3", "0.5"}  << Reading{0, -3, 3, 0.5}    << 1.3    << "y = x² + 1.5x − 4";
+        QTest::newRow("set beyond the range")  << 0 << QStringList{"0", "5", "0.25"}  << Reading{1, 0, 5, 0.25}    << 50.0   << "y = 5x² − 4";
         // clang-format on
     }
     void screenReadersReadTheCoefficient()
@@ -229,7 +241,7 @@ private slots:
         QTest::newRow("on the line")        << true  << QPointF(5, 9)    << Line     << 2;
         QTest::newRow("on the parabola")    << true  << QPointF(4, 12)   << Parabola << 3;
         QTest::newRow("away from both")     << true  << QPointF(-20, 20) << Parabola << 3;
-        QTest::newRow("nothing drawn")      << false << QPointF(0, 0)    << "y  =  1x  +  0" << 2;
+        QTest::newRow("nothing drawn")      << false << QPointF(0, 0)    << "y = x"  << 2;
         // clang-format on
     }
     void opensOnTheCurveUnderThePointer()
@@ -308,9 +320,9 @@ private slots:
         QTest::addColumn<QString>("equation");
         QTest::addColumn<bool>("replaceable");
         // clang-format off
-        QTest::newRow("a parabola, nothing drawn") << false << 1 << "y  =  1x²  +  1x  +  0" << false;
-        QTest::newRow("a line for the parabola")   << true  << 0 << "y  =  0x  +  -4"        << false;
-        QTest::newRow("the same kind again")       << true  << 1 << Parabola                 << true;
+        QTest::newRow("a parabola, nothing drawn") << false << 1 << "y = x² + x" << false;
+        QTest::newRow("a line for the parabola")   << true  << 0 << "y = −4"     << false;
+        QTest::newRow("the same kind again")       << true  << 1 << Parabola     << true;
         // clang-format on
     }
     void choosingAKindStartsANewCurve()
@@ -362,9 +374,9 @@ private slots:
         QTest::addColumn<QStringList>("equations");
         // clang-format off
         QTest::newRow("drawn")    << QByteArray("cmdDraw")    << "เขียนกราฟพาราโบลา"
-                                  << QStringList{Line, Parabola, "y  =  1x²  +  0x  +  -3"};
+                                  << QStringList{DrawnLine, DrawnParabola, "y  =  1x²  +  0x  +  -3"};
         QTest::newRow("replaced") << QByteArray("cmdReplace") << "แทนเส้นกราฟ"
-                                  << QStringList{Line, "y  =  1x²  +  0x  +  -3"};
+                                  << QStringList{DrawnLine, "y  =  1x²  +  0x  +  -3"};
         // clang-format on
     }
     void keepingIsOneStepUndone()
@@ -485,10 +497,10 @@ private slots:
         QTest::keyClick(&graph, Qt::Key_Up);
         QTest::keyClick(&graph, Qt::Key_Right);
         // The vertex up a step of c, then right by a step of b: y = x² - 0.1x - 3.9.
-        QCOMPARE(Equation(explore), QStringLiteral("y  =  1x²  +  -0.1x  +  -3.9"));
+        QCOMPARE(Equation(explore), QStringLiteral("y = x² − 0.1x − 3.9"));
         QCOMPARE(slider(1), -1);
         QCOMPARE(slider(2), -39);
-        QCOMPARE(graph.accessibleDescription(), QStringLiteral("จุดยอด (0.05, -3.9): ") + Equation(explore));
+        QCOMPARE(graph.accessibleDescription(), QStringLiteral("จุดยอด (0.05, -3.9): y = x² − 0.1x − 3.9"));
         QCOMPARE(graph.tracePosition(), traced);
 
         QTest::keyClick(&graph, Qt::Key_H);
@@ -600,7 +612,7 @@ private slots:
         EnterIn(InRow<QLineEdit>(explore, "txtFrom", 1), QStringLiteral("-4"));
         QTest::keyClick(InRow<QSlider>(explore, "sldValue", 1), Qt::Key_Home);
         const graph::ExplorationState left = explore.exploration().state();
-        QCOMPARE(Equation(explore), QStringLiteral("y  =  1x²  +  -4x  +  -4"));
+        QCOMPARE(Equation(explore), QStringLiteral("y = x² − 4x − 4"));
         const QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("m.curvista"));
         const QString link = Document().lessonLinkFragment();
@@ -615,7 +627,7 @@ private slots:
         frmExplore *opened = LoadedInstance<frmExplore>();
         QVERIFY(opened && opened->isVisible());
         QCOMPARE(opened->exploration().state(), left);
-        QCOMPARE(Equation(*opened), QStringLiteral("y  =  1x²  +  -4x  +  -4"));
+        QCOMPARE(Equation(*opened), QStringLiteral("y = x² − 4x − 4"));
         QCOMPARE(InRow<QLineEdit>(*opened, "txtFrom", 1)->text(), QStringLiteral("-4"));
         QVERIFY(opened->control<QPushButton>("cmdReplace")->isEnabled());
         QCOMPARE(Document().model().record().curves().size(), std::size_t{2});

@@ -21,11 +21,6 @@ bool InRange(double value, const ExploreRange &range)
     return value >= range.from - Slack && value <= range.to + Slack;
 }
 
-QString CoefficientText(double value)
-{
-    return platform::SingleToText(static_cast<Single>(value));
-}
-
 } // namespace
 
 long long ExploreRange::firstPosition() const
@@ -383,16 +378,11 @@ Polynomial Exploration::curve() const
     return {m_coefficients[0].value, m_coefficients[1].value, m_coefficients[2].value};
 }
 
-// A parabola keeps its x² term at a = 0, so the equation keeps its shape as
-// the student moves a through it.
+// In textbook form, as the student would write it: at a = 0 a parabola reads
+// as the line it has become.
 QString Exploration::equation() const
 {
-    const Polynomial explored = curve();
-    if (m_kind == ExploredKind::Line)
-        return EquationOf(explored);
-    return EquationText({{CoefficientText(explored.a), QStringLiteral("x²")},
-                         {CoefficientText(explored.b), QStringLiteral("x")},
-                         {CoefficientText(explored.c), {}}});
+    return TextbookEquation(curve());
 }
 
 } // namespace graph

@@ -79,7 +79,7 @@ def equation_label(program, title):
     def collect(node):
         for index in range(node.childCount):
             child = node.getChildAtIndex(index)
-            if child.getRoleName() == "label" and child.name.startswith("y  =  ") and extents(child)[1] > 0:
+            if child.getRoleName() == "label" and child.name.startswith(("y  =  ", "y = ")) and extents(child)[1] > 0:
                 labels.append(child)
             collect(child)
 
@@ -533,17 +533,17 @@ def dragging_a_handle_moves_the_explored_curve(program):
 
 
 def screen_readers_read_the_sliders(program):
-    # On the empty grid, a new line: y = 1x + 0.
+    # On the empty grid, a new line: y = x.
     open_explore(program)
     sliders = wait_for(lambda: (lambda found: found if len(found) == 2 else None)(explore_sliders(program)),
                        "the two sliders of a line")
     readings = {name: slider_reading(slider) for name, slider in sliders.items()}
     expect(readings, {"m": (1, -10, 10, 0.1), "c": (0, -35, 35, 0.1)}, "the sliders as a screen reader reads them")
-    expect(equation_label(program, EXPLORE).name, "y  =  1x  +  0", "the explored equation")
+    expect(equation_label(program, EXPLORE).name, "y = x", "the explored equation")
     sliders["m"].queryComponent().grabFocus()
     program.wait_focus(EXPLORE, "m")
     program.key("Right")
-    wait_for(lambda: equation_label(program, EXPLORE).name == "y  =  1.1x  +  0", "the equation after Right on m")
+    wait_for(lambda: equation_label(program, EXPLORE).name == "y = 1.1x", "the equation after Right on m")
     expect(slider_reading(sliders["m"]), (1.1, -10, 10, 0.1), "the m slider after Right")
     expect(program.text_of(program.control(EXPLORE, "ค่า m", "text")), "1.1", "the m box after Right")
 
