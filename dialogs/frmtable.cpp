@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,8 +117,10 @@ frmTable::frmTable(graph::GraphDocument &document)
     //: The accessible name of the box for the step between x values.
     txtStep->setAccessibleName(tr("ช่วงห่าง"));
     handle(cboCurve, &QComboBox::activated, &frmTable::cboCurve_Click);
-    for (QLineEdit *box : {txtFrom, txtTo, txtStep})
+    for (QLineEdit *box : {txtFrom, txtTo, txtStep}) {
         handle(box, &QLineEdit::textChanged, &frmTable::Range_Change);
+        box->installEventFilter(this);
+    }
     handle(cmdPlot, &QPushButton::clicked, &frmTable::cmdPlot_Click);
     handle(cmdCopy, &QPushButton::clicked, &frmTable::cmdCopy_Click);
     handle(cmdExit, &QPushButton::clicked, &frmTable::cmdExit_Click);
@@ -135,6 +138,17 @@ void frmTable::Form_Load()
 void frmTable::Form_Unload()
 {
     m_document.overlays().setTable(std::nullopt);
+}
+
+// A box, asked before the window's shortcuts, keeps Ctrl+E for the end of its
+// line on X11: Explore's shortcut goes first while a curve is chosen, and the
+// box has the key back while none is.
+bool frmTable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && mnuExplore->isEnabled() &&
+        QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()) == mnuExplore->shortcut())
+        return true;
+    return Form::eventFilter(watched, event);
 }
 
 // The record's curve at that place as the list offers it: lines and parabolas.

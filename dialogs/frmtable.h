@@ -35,6 +35,7 @@ signals:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // A curve the list offers: its place in the record and its equation.

@@ -278,6 +278,51 @@ private slots:
         QVERIFY(!graph::ShownTable(Document()));
     }
 
+    // Ctrl+E asks for Explore Curve on the chosen curve (the line, at place 0)
+    // wherever the focus is, the boxes that take the key for themselves on
+    // X11 too; with no curve chosen it asks for nothing.
+    void ctrlEExploresFromEveryFocus_data()
+    {
+        QTest::addColumn<QByteArray>("focus");
+        QTest::addColumn<bool>("cleared");
+        // clang-format off
+        QTest::newRow("the list of curves")          << QByteArray("cboCurve")  << false;
+        QTest::newRow("the first x box")             << QByteArray("txtFrom")   << false;
+        QTest::newRow("the last x box")              << QByteArray("txtTo")     << false;
+        QTest::newRow("the step box")                << QByteArray("txtStep")   << false;
+        QTest::newRow("the grid of values")          << QByteArray("grdValues") << false;
+        QTest::newRow("a button")                    << QByteArray("cmdCopy")   << false;
+        QTest::newRow("nothing chosen, in a box")    << QByteArray("txtFrom")   << true;
+        QTest::newRow("nothing chosen, in the grid") << QByteArray("grdValues") << true;
+        // clang-format on
+    }
+    void ctrlEExploresFromEveryFocus()
+    {
+        QFETCH(QByteArray, focus);
+        QFETCH(bool, cleared);
+        frmTable &table = OpenTable(GraphWithTwoCurves());
+        auto *list = table.findChild<QComboBox *>(QStringLiteral("cboCurve"));
+        list->setCurrentIndex(0);
+        Q_EMIT list->activated(0);
+        if (cleared)
+            Instance<frmControl>().findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        QVERIFY(Activate(table));
+        // Tab, as a user moves, until the focus is there.
+        auto *target = table.findChild<QWidget *>(QString::fromLatin1(focus));
+        for (int i = 0; i < 8 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), target);
+        const QSignalSpy wanted(&table, &frmTable::exploreWanted);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        if (cleared) {
+            QVERIFY(wanted.isEmpty());
+        } else {
+            QCOMPARE(wanted.size(), 1);
+            QCOMPARE(wanted.front().front().value<std::size_t>(), std::size_t{0});
+        }
+    }
+
     // T puts the marker on the last curve at x = 0; the arrows move it and
     // switch curves, and each step is the window's accessible description.
     void traceReadsOutEachStep_data()
