@@ -28,8 +28,20 @@ static void PlaceBesideTheGraph(platform::Form &window)
         if (other && other != &window && other->isVisible())
             keepClear.push_back(other->frameGeometry());
     }
-    window.move(window_placement::BesideTheGraph(graph.frameGeometry(), keepClear, window.frameGeometry().size(),
-                                                 graph.screen()->availableGeometry()));
+    // A window just shown has no frame yet as far as Qt knows; the panel's,
+    // drawn by the same window manager, stands for it.
+    const auto frameAround = [](const QWidget &shown) {
+        const QRect frame = shown.frameGeometry();
+        const QRect client = shown.geometry();
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                        frame.bottom() - client.bottom());
+    };
+    QMargins frame = frameAround(window);
+    if (const frmControl *panel = platform::LoadedInstance<frmControl>(); frame.isNull() && panel && panel->isVisible())
+        frame = frameAround(*panel);
+    const QPoint at = window_placement::BesideTheGraph(graph.frameGeometry(), keepClear, window.size().grownBy(frame),
+                                                       graph.screen()->availableGeometry());
+    window.setGeometry(QRect(at + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 template <class F> F *Program::placed(F *window, page_layout::Role role)
