@@ -96,11 +96,16 @@ Program::Program()
     SetFormMaker<frmOpt>([this] { return placed(new frmOpt(m_document), Dialog); });
     SetFormMaker<frmTable>([this] {
         auto *table = placed(new frmTable(m_document), Dialog);
+        table->setOwner(platform::Instance<frmGraph>());
         QObject::connect(table, &frmTable::exploreWanted,
                          [this](std::size_t curve) { explore(curve); });
         return table;
     });
-    SetFormMaker<frmExplore>([this] { return placed(new frmExplore(m_document), Dialog); });
+    SetFormMaker<frmExplore>([this] {
+        auto *window = placed(new frmExplore(m_document), Dialog);
+        window->setOwner(platform::Instance<frmGraph>());
+        return window;
+    });
     // The document goes on past a failure; the user hears of it here.
     QObject::connect(&m_document, &graph::GraphDocument::failed, &platform::ReportRuntimeError);
     // A lesson takes up the exploration it holds.

@@ -58,7 +58,9 @@ inline frmControl &StartProgram()
 inline bool Activate(QWidget &window)
 {
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    // A tool window counts as active while the window it stays above is:
+    // wait for its own activation.
+    return QTest::qWaitFor([&window] { return QGuiApplication::focusWindow() == window.windowHandle(); });
 }
 
 // The graph window with the grid, y = 2x - 1 and y = x² - 4, shown.

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -461,6 +462,29 @@ private slots:
         PasteOver(box, LongPaste());
         QCOMPARE(box->text(), LongPaste());
         QCOMPARE(Val(box->text()), 25.0);
+    }
+
+    // The window system keeps a window above the one it is transient for.
+    void anOwnedWindowIsShownTransientForItsOwner()
+    {
+        frmPlain &owner = Instance<frmPlain>();
+        frmNoDefault &owned = Instance<frmNoDefault>();
+        owned.setOwner(owner);
+        owned.Show(); // the owner not shown yet: nothing to stay above
+        QCOMPARE(owned.windowHandle()->transientParent(), nullptr);
+        Unload(owned);
+        owner.Show();
+        frmNoDefault &again = Instance<frmNoDefault>();
+        again.setOwner(owner);
+        again.Show();
+        QCOMPARE(again.windowHandle()->transientParent(), owner.windowHandle());
+        // An owner gone leaves the window shown on its own.
+        Unload(owner);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        again.hide();
+        again.Show();
+        QVERIFY(again.isVisible());
+        QCOMPARE(again.windowHandle()->transientParent(), nullptr);
     }
 
     void windowsWithoutTitleBarHaveAOnePixelBorder()

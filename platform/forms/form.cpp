@@ -204,10 +204,20 @@ void Form::setVisible(bool visible)
         QWidget::setVisible(visible); // NOLINT(bugprone-parent-virtual-call)
 }
 
+// A window the owner's click would raise over it stays above, as the window
+// system keeps a transient window above its parent. Set as each showing
+// begins: the window system reads it as the window goes on the screen.
+void Form::keepAboveOwner()
+{
+    if (m_owner && m_owner->windowHandle())
+        windowHandle()->setTransientParent(m_owner->windowHandle());
+}
+
 // Forms keep the places their designs give them: a dialog is not centred
 // over the window it belongs to.
 void Form::showEvent(QShowEvent *event)
 {
+    keepAboveOwner();
     QWidget::showEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 

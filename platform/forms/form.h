@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QPointer>
 
 #include <algorithm>
 #include <functional>
@@ -49,6 +50,9 @@ public:
     // the form follows its unloaded signal.
     void Show(int modal = 0);
     void SetFocus();
+    // Keeps the window above owner, as a tool window of the window it works
+    // on: the window system learns it as the window is shown.
+    void setOwner(Form &owner) { m_owner = &owner; }
     [[nodiscard]] WindowState windowStateValue() const;
     void setWindowStateValue(WindowState state);
 
@@ -152,6 +156,7 @@ private:
     void place(const FormDesign &design, QPoint clientOffset);
     void showNoDefaultButton(QWidget *focused);
     void bringForward();
+    void keepAboveOwner();
     void restoreWithoutActivating();
 
     QWidget *m_client = nullptr;
@@ -171,6 +176,7 @@ private:
     // a handler of this window.
     QObject *m_handlers = nullptr;
     QAccessible::Role m_accessibleRole;
+    QPointer<Form> m_owner;
 
     friend void LoadForm(Form &form);
     friend void Unload(Form &form);
