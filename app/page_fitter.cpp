@@ -34,9 +34,9 @@ page_layout::WindowSizes DesignedWindowSizes()
 
 namespace {
 
-page_layout::Fit FitThePage(const page_layout::WindowSizes &sizes)
+page_layout::Fit FitThePage(const page_layout::WindowSizes &sizes, QSize tool = {})
 {
-    return page_layout::FitPage(platform::PageViewport(), sizes, platform::PageWindowFrame());
+    return page_layout::FitPage(platform::PageViewport(), sizes, platform::PageWindowFrame(), tool);
 }
 
 } // namespace
@@ -57,12 +57,31 @@ void PageFitter::place(platform::Form &form, page_layout::Role role)
 {
     std::erase_if(m_windows, [&form](const auto &window) { return !window.first || window.first == &form; });
     m_windows.emplace_back(&form, role);
-    put(form, role);
+    if (role != page_layout::Role::Tool) {
+        put(form, role);
+        return;
+    }
+    // The page makes room for a tool window while it is open.
+    connect(&form, &QObject::destroyed, this, [this](const QObject *gone) {
+        std::erase_if(m_windows, [gone](const auto &window) { return !window.first || window.first.data() == gone; });
+        refit();
+    });
+    refit();
+}
+
+QSize PageFitter::openTool() const
+{
+    QSize largest;
+    for (const auto &[form, role] : m_windows) {
+        if (form && role == page_layout::Role::Tool)
+            largest = largest.expandedTo(form->size());
+    }
+    return largest;
 }
 
 void PageFitter::refit()
 {
-    const page_layout::Fit fit = FitThePage(m_sizes);
+    const page_layout::Fit fit = FitThePage(m_sizes, openTool());
     const bool scaled = !qFuzzyCompare(fit.scale, m_fit.scale);
     m_fit = fit;
     // The windows go to their places once the screen has taken the new scale,

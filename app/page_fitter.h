@@ -31,6 +31,8 @@ private:
     page_layout::Fit m_fit;
     std::vector<std::pair<QPointer<platform::Form>, page_layout::Role>> m_windows;
 
+    // The largest tool window open; empty while none is.
+    [[nodiscard]] QSize openTool() const;
     void refit();
     void put(platform::Form &form, page_layout::Role role) const;
 };

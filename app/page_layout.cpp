@@ -1,6 +1,7 @@
 #include "page_layout.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace page_layout {
 
@@ -9,39 +10,66 @@ namespace {
 // Room around what is beside the graph: places and frames are whole pixels.
 constexpr double Gap = 1;
 
-// Room for the panel or a dialog (never both at once: a dialog may cover the
-// panel) beside the graph.
-QSizeF Dock(const WindowSizes &sizes)
+// The room beside the graph: its size, and the frames that lie across it
+// and down it.
+struct Dock
 {
-    return QSizeF(sizes.panel.expandedTo(sizes.largestDialog)) + QSizeF(Gap, Gap);
+    QSizeF size;
+    int framesAcross = 1;
+    int framesDown = 1;
+};
+
+// The panel or a dialog (never both at once: a dialog may cover the panel).
+Dock PanelOrDialog(const WindowSizes &sizes)
+{
+    return {QSizeF(sizes.panel.expandedTo(sizes.largestDialog)) + QSizeF(Gap, Gap)};
+}
+
+// The panel and a tool window side by side, or one above the other.
+Dock PanelBesideTool(QSize panel, QSize tool)
+{
+    return {QSizeF(panel.width() + tool.width() + 2 * Gap, std::max(panel.height(), tool.height()) + Gap), 2, 1};
+}
+
+Dock PanelAboveTool(QSize panel, QSize tool)
+{
+    return {QSizeF(std::max(panel.width(), tool.width()) + Gap, panel.height() + tool.height() + 2 * Gap), 1, 2};
 }
 
 // The largest scale at which the graph and its dock fit the page.
-double ScaleWithDockBelow(QSizeF viewport, const WindowSizes &sizes, QMarginsF frame)
+double ScaleWithDockBelow(QSizeF viewport, QSize graph, const Dock &dock, QMarginsF frame)
 {
-    const QSizeF dock = Dock(sizes);
-    return std::min({viewport.width() / sizes.graph.width(),
-                     (viewport.height() - frame.top() - frame.bottom()) / (sizes.graph.height() + dock.height()),
-                     (viewport.width() - frame.left() - frame.right()) / dock.width()});
+    return std::min(
+        {viewport.width() / graph.width(),
+         (viewport.height() - dock.framesDown * (frame.top() + frame.bottom())) / (graph.height() + dock.size.height()),
+         (viewport.width() - dock.framesAcross * (frame.left() + frame.right())) / dock.size.width()});
 }
 
-double ScaleWithDockRight(QSizeF viewport, const WindowSizes &sizes, QMarginsF frame)
+double ScaleWithDockRight(QSizeF viewport, QSize graph, const Dock &dock, QMarginsF frame)
 {
-    const QSizeF dock = Dock(sizes);
-    return std::min({viewport.height() / sizes.graph.height(),
-                     (viewport.width() - frame.left() - frame.right()) / (sizes.graph.width() + dock.width()),
-                     (viewport.height() - frame.top() - frame.bottom()) / dock.height()});
+    return std::min(
+        {viewport.height() / graph.height(),
+         (viewport.width() - dock.framesAcross * (frame.left() + frame.right())) / (graph.width() + dock.size.width()),
+         (viewport.height() - dock.framesDown * (frame.top() + frame.bottom())) / dock.size.height()});
 }
 
 } // namespace
 
-Fit FitPage(QSizeF viewport, const WindowSizes &sizes, QMarginsF frame)
+Fit FitPage(QSizeF viewport, const WindowSizes &sizes, QMarginsF frame, QSize tool)
 {
-    const double below = ScaleWithDockBelow(viewport, sizes, frame);
-    const double right = ScaleWithDockRight(viewport, sizes, frame);
+    std::vector<Dock> docks{PanelOrDialog(sizes)};
+    if (!tool.isEmpty())
+        docks = {PanelBesideTool(sizes.panel, tool), PanelAboveTool(sizes.panel, tool)};
     Fit fit;
-    fit.dockBelow = below >= right;
-    fit.scale = std::max(below, right);
+    fit.scale = 0;
+    for (const Dock &dock : docks) {
+        const double below = ScaleWithDockBelow(viewport, sizes.graph, dock, frame);
+        const double right = ScaleWithDockRight(viewport, sizes.graph, dock, frame);
+        if (std::max(below, right) > fit.scale) {
+            fit.dockBelow = below >= right;
+            fit.scale = std::max(below, right);
+        }
+    }
     fit.screen = viewport / fit.scale;
     return fit;
 }
@@ -60,7 +88,9 @@ QPoint FramePlace(const Fit &fit, QSize graph, Role role, QSize size)
         place = fit.dockBelow ? QPointF(0, graph.height()) : QPointF(graph.width(), 0);
         break;
     case Role::Dialog:
-        // The far corner: clear of the panel wherever the room allows.
+    case Role::Tool:
+        // The far corner: clear of the panel wherever the room allows, and
+        // always where the room was made for a tool window beside the panel.
         place = QPointF(screen.width() - size.width(), screen.height() - size.height());
         break;
     }

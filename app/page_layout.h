@@ -27,9 +27,14 @@ struct Fit
 };
 
 // frame: what the page draws around a window with a title bar, in CSS pixels.
-[[nodiscard]] Fit FitPage(QSizeF viewport, const WindowSizes &sizes, QMarginsF frame);
+// tool: the size of the largest tool window open (Explore Curve, the table of
+// values), which the room beside the graph then holds beside the panel, never
+// over it; empty while none is open.
+[[nodiscard]] Fit FitPage(QSizeF viewport, const WindowSizes &sizes, QMarginsF frame, QSize tool = {});
 
-enum class Role { Graph, Panel, Dialog };
+// A dialog may cover the panel; a tool window, open while the user works with
+// the panel and the graph, covers neither.
+enum class Role { Graph, Panel, Dialog, Tool };
 
 // The top left of a window's frame on the page, in logical pixels; size is
 // the frame's. The graph has none of its own.

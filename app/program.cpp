@@ -95,14 +95,14 @@ Program::Program()
     SetFormMaker<frmPara>([this] { return placed(new frmPara(m_document), Dialog); });
     SetFormMaker<frmOpt>([this] { return placed(new frmOpt(m_document), Dialog); });
     SetFormMaker<frmTable>([this] {
-        auto *table = placed(new frmTable(m_document), Dialog);
+        auto *table = placed(new frmTable(m_document), Tool);
         table->setOwner(platform::Instance<frmGraph>());
         QObject::connect(table, &frmTable::exploreWanted,
                          [this](std::size_t curve) { explore(curve); });
         return table;
     });
     SetFormMaker<frmExplore>([this] {
-        auto *window = placed(new frmExplore(m_document), Dialog);
+        auto *window = placed(new frmExplore(m_document), Tool);
         window->setOwner(platform::Instance<frmGraph>());
         return window;
     });

@@ -1,8 +1,10 @@
 #include "app/page_layout.h"
 #include "app_test_support.h"
+#include "dialogs/frmexplore.h"
 #include "dialogs/frmlinear.h"
 #include "dialogs/frmopt.h"
 #include "dialogs/frmpara.h"
+#include "dialogs/frmtable.h"
 #include "platform/forms/page.h"
 
 #include <QRect>
@@ -56,6 +58,34 @@ QString FaultIn(const Fit &fit)
     return {};
 }
 
+// Explore Curve's and the table's designed sizes, which the windows are
+// checked to have below.
+constexpr QSize ExploreSize(520, 360);
+constexpr QSize TableSize(320, 456);
+
+// The tool windows whole on the page, each clear of the graph and the panel.
+QString ToolFaultIn(const Fit &fit, const std::vector<QSize> &tools)
+{
+    const WindowSizes sizes = DesignedWindowSizes();
+    const QRect page(QPoint(), fit.screen.toSize());
+    const QRect graph(FramePlace(fit, sizes.graph, Role::Graph, sizes.graph), sizes.graph);
+    const QSize panelFrame = Framed(sizes.panel, fit);
+    const QRect panel(FramePlace(fit, sizes.graph, Role::Panel, panelFrame), panelFrame);
+    if (!page.contains(graph) || !page.contains(panel) || panel.intersects(graph))
+        return QStringLiteral("the graph or the panel is out of place");
+    for (const QSize tool : tools) {
+        const QSize framed = Framed(tool, fit);
+        const QRect window(FramePlace(fit, sizes.graph, Role::Tool, framed), framed);
+        if (!page.contains(window))
+            return QStringLiteral("a tool window goes off the page");
+        if (window.intersects(graph))
+            return QStringLiteral("a tool window covers the graph");
+        if (window.intersects(panel))
+            return QStringLiteral("a tool window covers the panel");
+    }
+    return {};
+}
+
 } // namespace
 
 class TestPageLayout : public QObject
@@ -101,6 +131,43 @@ private slots:
         QVERIFY(!FaultIn(larger).isEmpty());
     }
 
+    void toolWindows_data()
+    {
+        QTest::addColumn<QSizeF>("viewport");
+        QTest::addColumn<std::vector<QSize>>("tools");
+        const std::vector<QSize> explore{ExploreSize};
+        const std::vector<QSize> table{TableSize};
+        const std::vector<QSize> both{ExploreSize, TableSize};
+        const QSizeF pages[] = {{360, 740},  {740, 360},  {390, 844},  {844, 390}, {390, 700},
+                                {820, 1180}, {1180, 820}, {768, 1024}, {1024, 640}};
+        for (const QSizeF page : pages) {
+            const QString name = QStringLiteral("%1 x %2, ").arg(page.width()).arg(page.height());
+            QTest::newRow(qPrintable(name + QStringLiteral("Explore"))) << page << explore;
+            QTest::newRow(qPrintable(name + QStringLiteral("table"))) << page << table;
+            QTest::newRow(qPrintable(name + QStringLiteral("both"))) << page << both;
+        }
+    }
+
+    // While a tool window is open the page makes room for it beside the
+    // panel: whole on the page, over neither the graph nor the panel, and the
+    // graph as large as that allows.
+    void toolWindows()
+    {
+        QFETCH(QSizeF, viewport);
+        QFETCH(std::vector<QSize>, tools);
+        QSize largest;
+        for (const QSize tool : tools)
+            largest = largest.expandedTo(tool);
+        const Fit fit = FitPage(viewport, DesignedWindowSizes(), platform::PageWindowFrame(), largest);
+        QCOMPARE(ToolFaultIn(fit, tools), QString());
+        QCOMPARE_LE(fit.scale, FitPage(viewport, DesignedWindowSizes(), platform::PageWindowFrame()).scale);
+        // A little larger, and a window of the size made room for would not fit.
+        Fit larger = fit;
+        larger.scale *= 1.02;
+        larger.screen = viewport / larger.scale;
+        QVERIFY(!ToolFaultIn(larger, {largest}).isEmpty());
+    }
+
     // The layout makes room for the windows as the program shows them.
     void roomForTheWindowsAsShown()
     {
@@ -110,6 +177,8 @@ private slots:
         QVERIFY(sizes.panel.expandedTo(Instance<frmControl>().size()) == sizes.panel);
         for (const QSize shown : {Instance<frmLinear>().size(), Instance<frmPara>().size(), Instance<frmOpt>().size()})
             QVERIFY(sizes.largestDialog.expandedTo(shown) == sizes.largestDialog);
+        QCOMPARE(Instance<frmExplore>().size(), ExploreSize);
+        QCOMPARE(Instance<frmTable>().size(), TableSize);
     }
 };
 

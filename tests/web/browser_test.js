@@ -906,7 +906,9 @@ test('a finger drags the explored parabola\'s vertex on a phone\'s page', async 
   const opened = await onADevice(parabolaExploredLink(url, 10), { width: 390, height: 844 });
   let graph, wanted;
   try {
-    graph = await wholeGraph(opened.page, 360);
+    // Smaller than on its own (380): the page makes room for Explore Curve
+    // below it, beside the panel (341).
+    graph = await wholeGraph(opened.page, 330);
     wanted = await settledArea(opened.page, graph);
   } finally {
     await opened.close();
@@ -914,7 +916,7 @@ test('a finger drags the explored parabola\'s vertex on a phone\'s page', async 
   const phone = await onADevice(parabolaExploredLink(url, -5), { width: 390, height: 844 });
   try {
     const { page } = phone;
-    assert.deepStrictEqual(await wholeGraph(page, 360), graph, 'the graph is elsewhere on the second visit');
+    assert.deepStrictEqual(await wholeGraph(page, 330), graph, 'the graph is elsewhere on the second visit');
     const explored = await settledArea(page, graph);
     // The grid spans -35 to 35 across the graph's width and height.
     const point = (x, y) => [graph[0] + (x + 35) / 70 * graph[2], graph[1] + (35 - y) / 70 * graph[3]];
