@@ -16,8 +16,9 @@ import traceback
 import pyatspi
 from gi.repository import GLib
 
-from desktop import Desktop, Failure, Program, TIMEOUT, extents, settled, wait_for
+from desktop import Desktop, Failure, Program, TIMEOUT, extents, read_ppm, run, settled, wait_for
 
+DEFAULT_SCREEN = (1024, 768)
 PANEL = "BCV"
 LINEAR = "เขียนกราฟเส้นตรง"
 PARABOLA = "เขียนกราฟพาราโบลา"
@@ -548,6 +549,100 @@ def screen_readers_read_the_sliders(program):
     expect(program.text_of(program.control(EXPLORE, "ค่า m", "text")), "1.1", "the m box after Right")
 
 
+def frame_of(program, window):
+    """The window's frame on the screen, (x, y, width, height): the X window
+    where the program's window is, with what the window manager draws around it."""
+    place = program.on_screen(window)
+    ids = [id for id in program.mapped_windows() if program.desktop.place_of(id) == place]
+    if not ids:
+        raise Failure(f"no X window at {place}")
+    said = run("xprop", "-id", ids[0], "_NET_FRAME_EXTENTS", env=program.desktop.env, check=False)
+    left, right, top, bottom = (int(n) for n in said.split("=")[1].split(",")) if "=" in said else (0, 0, 0, 0)
+    return place[0] - left, place[1] - top, place[2] + left + right, place[3] + top + bottom
+
+
+def covered(one, other):
+    """The pixels two rectangles (x, y, width, height) have in common."""
+    width = min(one[0] + one[2], other[0] + other[2]) - max(one[0], other[0])
+    height = min(one[1] + one[3], other[1] + other[3]) - max(one[1], other[1])
+    return max(0, width) * max(0, height)
+
+
+def stacking(program):
+    """The program's windows as the window manager stacks them, bottom first."""
+    said = run("xprop", "-root", "_NET_CLIENT_LIST_STACKING", env=program.desktop.env)
+    return [int(id, 16) for id in said.split("#")[1].split(",")]
+
+
+def x_window(program, window):
+    place = program.on_screen(window)
+    return next(int(id) for id in program.mapped_windows() if program.desktop.place_of(id) == place)
+
+
+def screen_area(program, area):
+    x, y, width, height = area
+    with tempfile.NamedTemporaryFile(suffix=".ppm") as image:
+        run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8",
+            image.name, env=program.desktop.env)
+        return read_ppm(image.name)
+
+
+def tool_windows_open_beside_the_graph_and_stay_above_it(program):
+    screen = (0, 0) + program.desktop.size
+    graph = program.window("")
+    client = graph.getChildAtIndex(0)
+    # A point of the graph far from Explore Curve's handles (y = x): (-25, 20).
+    blank = (round((-25 * 100 + 3500) / 15), round((3500 - 20 * 100) / 15))
+
+    def click_graph():
+        left, top = program.on_screen(client)[:2]
+        program.desktop.xdotool("mousemove", "--sync", str(left + blank[0]), str(top + blank[1]), "click", "1")
+        wait_for(lambda: graph.getState().contains(pyatspi.STATE_ACTIVE), "the graph window active once clicked")
+
+    click_graph()
+    program.key("ctrl+e")
+    program.wait_active(EXPLORE)
+    graph_frame = frame_of(program, graph)
+    panel_frame = frame_of(program, program.window(PANEL))
+    explore = settled(lambda: frame_of(program, program.window(EXPLORE)), "Explore Curve at its place")
+    expect(covered(explore, screen), explore[2] * explore[3], f"Explore Curve {explore} whole on the screen")
+    expect(covered(explore, panel_frame), 0, f"the panel {panel_frame} under Explore Curve {explore}")
+    # Where no side of the graph has room, Explore Curve covers the least any
+    # place on the screen would: the corner the widest and tallest rooms leave.
+    room_x = max(graph_frame[0] - screen[0], screen[0] + screen[2] - graph_frame[0] - graph_frame[2])
+    room_y = max(graph_frame[1] - screen[1], screen[1] + screen[3] - graph_frame[1] - graph_frame[3])
+    least = max(0, explore[2] - room_x) * max(0, explore[3] - room_y)
+    expect(covered(explore, graph_frame), least, f"the graph {graph_frame} under Explore Curve {explore}")
+    print(f"  graph {graph_frame}, panel {panel_frame}, Explore Curve {explore}, graph covered {least}", flush=True)
+
+    click_graph()
+    program.key("ctrl+t")
+    program.wait_active(TABLE)
+    table = settled(lambda: frame_of(program, program.window(TABLE)), "the table at its place")
+    expect(covered(table, screen), table[2] * table[3], f"the table {table} whole on the screen")
+    for name, other in (("graph", graph_frame), ("panel", panel_frame), ("Explore Curve", explore)):
+        expect(covered(table, other), 0, f"the {name} {other} under the table {table}")
+    print(f"  table {table}", flush=True)
+
+    # A click on the graph activates it, and leaves the tool windows above it.
+    shared = (max(explore[0], graph_frame[0]), max(explore[1], graph_frame[1]),
+              min(explore[0] + explore[2], graph_frame[0] + graph_frame[2]) - max(explore[0], graph_frame[0]),
+              min(explore[1] + explore[3], graph_frame[1] + graph_frame[3]) - max(explore[1], graph_frame[1]))
+    before = screen_area(program, shared) if least else None
+    click_graph()
+    order = stacking(program)
+    ids = {name: x_window(program, program.window(title)) for name, title in
+           (("graph", ""), ("Explore Curve", EXPLORE), ("table", TABLE))}
+    for name in ("Explore Curve", "table"):
+        expect(order.index(ids[name]) > order.index(ids["graph"]), True, f"{name} above the clicked graph")
+    if before:
+        expect(settled(lambda: screen_area(program, shared), "the screen to settle") == before, True,
+               f"Explore Curve still showing over the graph at {shared}")
+
+
+tool_windows_open_beside_the_graph_and_stay_above_it.screen = (1280, 1024)
+
+
 # The lessons the command line opens: y = x + 10 and y = x^2 - 4 in the
 # start-up colours, and a file that is no lesson.
 LESSONS = tempfile.mkdtemp(prefix="curvista-lessons-")
@@ -669,6 +764,7 @@ SCENARIOS = [
     (the_curve_passes_through_the_tables_dots, [], {}),
     (dragging_a_handle_moves_the_explored_curve, [], {}),
     (screen_readers_read_the_sliders, [], {}),
+    (tool_windows_open_beside_the_graph_and_stay_above_it, [], {}),
     (a_lesson_from_the_command_line_equals_drawing_by_hand, [LESSON], {}),
     (a_bad_lesson_is_reported_and_the_program_goes_on, [BAD_LESSON], {}),
     (qt_options_are_accepted, ["-style", "Fusion", "-reverse", "-session", "1234abcd", "-qwindowgeometry", "+0+0"], {}),
@@ -677,25 +773,36 @@ SCENARIOS = [
 ]
 
 
-def main(executable, chosen):
+def main(executable, chosen, screen=DEFAULT_SCREEN):
     scenarios = [row for row in SCENARIOS if not chosen or row[0].__name__ in chosen]
+    here = [row for row in scenarios if getattr(row[0], "screen", DEFAULT_SCREEN) == screen]
     failed = []
-    with Desktop() as desktop:
-        for scenario, arguments, env in scenarios:
-            program = None
-            try:
-                program = Program(desktop, executable, *arguments, extra_env=env)
-                scenario(program if getattr(scenario, "reported_at_start", False) else started(program))
-                print(f"PASS {scenario.__name__}", flush=True)
-            except Exception:
-                failed.append(scenario.__name__)
-                print(f"FAIL {scenario.__name__}\n{traceback.format_exc()}", flush=True)
-            finally:
-                if program:
-                    program.stop()
-    print(f"{len(scenarios) - len(failed)} of {len(scenarios)} scenarios passed")
+    if here:
+        with Desktop(*screen) as desktop:
+            for scenario, arguments, env in here:
+                program = None
+                try:
+                    program = Program(desktop, executable, *arguments, extra_env=env)
+                    scenario(program if getattr(scenario, "reported_at_start", False) else started(program))
+                    print(f"PASS {scenario.__name__}", flush=True)
+                except Exception:
+                    failed.append(scenario.__name__)
+                    print(f"FAIL {scenario.__name__}\n{traceback.format_exc()}", flush=True)
+                finally:
+                    if program:
+                        program.stop()
+        print(f"{len(here) - len(failed)} of {len(here)} scenarios passed on {screen[0]}x{screen[1]}", flush=True)
+    # A screen of another size has an accessibility bus of its own, which
+    # pyatspi, keeping to the bus it met first, reads only from a new process.
+    for size in sorted({getattr(row[0], "screen", DEFAULT_SCREEN) for row in scenarios} - {screen}):
+        names = [row[0].__name__ for row in scenarios if getattr(row[0], "screen", DEFAULT_SCREEN) == size]
+        if subprocess.run([sys.executable, __file__, "--screen", f"{size[0]}x{size[1]}", executable, *names]).returncode:
+            failed.append(f"the screen {size}")
     return 1 if failed else 0
 
 
 if __name__ == "__main__":
+    if sys.argv[1] == "--screen":
+        width, height = (int(n) for n in sys.argv[2].split("x"))
+        sys.exit(main(sys.argv[3], sys.argv[4:], (width, height)))
     sys.exit(main(sys.argv[1], sys.argv[2:]))
