@@ -1,5 +1,7 @@
 #include "app_test_support.h"
 
+#include "graph/engine/mark_color.h"
+
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -145,6 +147,29 @@ private slots:
         QCOMPARE(GraphPixel({220, 3}), qRgb(0, 200, 0));   // the grid line at world x = -2
         QCOMPARE(GraphPixel({233, 3}), qRgb(255, 255, 0)); // the vertical axis
         QCOMPARE(GraphPixel({246, 206}), qRgb(255, 0, 0)); // world (2, 4)
+    }
+
+    // The marks keep out of the system's highlight, which Wine can make as
+    // pale as white paper.
+    void marksStandOutFromThePaperWhateverTheHighlight_data()
+    {
+        QTest::addColumn<Color>("paper");
+        QTest::newRow("white paper") << RGB(255, 255, 255);
+        QTest::newRow("paper in the usual mark blue") << RGB(48, 140, 198);
+    }
+    void marksStandOutFromThePaperWhateverTheHighlight()
+    {
+        QFETCH(Color, paper);
+        const QPalette before = QApplication::palette();
+        QPalette pale = before;
+        pale.setColor(QPalette::Highlight, QColor(245, 245, 245));
+        QApplication::setPalette(pale);
+        SetColor(&graph::GridColors::BackgroundColor, paper);
+        graph_mdl::DrawGrid(Document());
+        const QColor marks = Instance<frmGraph>().screenMarks().color;
+        QApplication::setPalette(before);
+        const double contrast = graph::ContrastRatio(marks, QColor(ToQRgb(paper)));
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2").arg(marks.name()).arg(contrast)));
     }
 
     // A routine stopped by an error before it drew does not load the window.

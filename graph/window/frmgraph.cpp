@@ -7,6 +7,8 @@
 #include "trace_keys.h"
 
 #include "graph/engine/curve_lookup.h"
+#include "graph/engine/mark_color.h"
+#include "platform/forms/high_contrast.h"
 #include "platform/forms/system_colors.h"
 
 #include <QContextMenuEvent>
@@ -145,7 +147,9 @@ void frmGraph::mouseReleaseEvent(QMouseEvent *event)
 graph::GraphMarks frmGraph::marks(graph::AxisLetters letters) const
 {
     const graph::GraphOverlays &overlays = m_document.overlays();
-    graph::GraphMarks marks{.letters = std::move(letters), .color = palette().color(QPalette::Highlight)};
+    // A color of their own: a system may make its highlight as pale as the paper.
+    const QColor color = graph::MarkColor(graph::PaperColor(m_document.model().record()), HighContrastHighlight());
+    graph::GraphMarks marks{.letters = std::move(letters), .color = color};
     if (overlays.keyPointsShown())
         marks.keyPoints = graph::KeyPointsOf(m_document.model().record());
     return marks;

@@ -506,7 +506,7 @@ def dragging_a_handle_moves_the_explored_curve(program):
 
     graph = open_explore(program)
     program.desktop.xdotool("mousemove", "--sync", "1", "1")
-    # The handles are dots of the highlight colour; the intercept's centre gives it.
+    # The handles are dots of the marks' colour; the intercept's centre gives it.
     intercept = tuple(round(value) for value in screen_point(0, 0))
     colour = settled(lambda: program.pixels("")[intercept[1]][intercept[0]], "the handles to show",
                      accept=lambda pixel: pixel not in ((255, 255, 255), BLACK, AXES))
