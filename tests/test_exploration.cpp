@@ -1,5 +1,11 @@
 #include "graph/engine/exploration.h"
+#include "graph/engine/exploration_sweep.h"
+#include "graph/engine/graph_document.h"
 #include "test_support.h"
+
+#include <QUndoStack>
+
+#include <variant>
 
 Q_DECLARE_METATYPE(graph::ExploreRange)
 Q_DECLARE_METATYPE(graph::ExploredKind)
@@ -7,9 +13,34 @@ Q_DECLARE_METATYPE(graph::ExploreHandle)
 Q_DECLARE_METATYPE(std::optional<graph::ExploreHandle>)
 Q_DECLARE_METATYPE(graph::Polynomial)
 Q_DECLARE_METATYPE(graph::SweepState)
+Q_DECLARE_METATYPE(graph::TypedVerdict)
+Q_DECLARE_METATYPE(graph::SweepSpeed)
+Q_DECLARE_METATYPE(std::vector<graph::LessonCurve>)
 
 using graph::ExploredKind;
 using graph::ExploreHandle;
+
+namespace {
+
+constexpr platform::Color Paper{0xFFFFFF};
+const graph::GridColors Colors{.BackgroundColor = Paper,
+                               .GridColor = platform::Color{0xC0C0C0},
+                               .AxisColor = platform::Color{0},
+                               .PlotColor = platform::Color{0xFF}};
+
+// A document with the grid and the line y = 2x - 1 and the parabola
+// y = x² - 4 drawn, as the dialogs draw them.
+std::unique_ptr<graph::GraphDocument> TwoCurves()
+{
+    auto document = std::make_unique<graph::GraphDocument>(QSize(465, 465), Paper);
+    document->setColors(Colors);
+    document->drawGrid();
+    document->plotLinear(2, -1);
+    document->plotParabola(1, 0, -4);
+    return document;
+}
+
+} // namespace
 
 class TestExploration : public QObject
 {
@@ -204,6 +235,147 @@ private slots:
         const graph::SweepState swept = graph::SweptOn(graph::ExploreRange{}, from, milliseconds);
         QCOMPARE(swept.value, to.value);
         QCOMPARE(swept.direction, to.direction);
+    }
+
+    // While typed, a value is taken only once typing on cannot make it
+    // another; what no typing on can mend is refused at once.
+    void aTypedValueWaitsUntilItIsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<graph::ExploreRange>("range");
+        QTest::addColumn<graph::TypedVerdict>("verdict");
+        QTest::addColumn<QString>("fault");
+        const graph::ExploreRange a{-10, 10, 0.1};
+        const graph::ExploreRange c{-35, 35, 0.1};
+        const graph::ExploreRange whole{0, 7, 1};
+        using enum graph::TypedVerdict;
+        const QString outside = QStringLiteral("ต้องอยู่ระหว่าง -10 ถึง 10");
+        // clang-format off
+        QTest::newRow("2 on its way to 20")     << "2"    << a     << Wait   << "";
+        QTest::newRow("20, beyond mending")     << "20"   << a     << Refuse << outside;
+        QTest::newRow("10, the top")            << "10"   << a     << Apply  << "";
+        QTest::newRow("-10, the bottom")        << "-10"  << a     << Apply  << "";
+        QTest::newRow("a lone minus sign")      << "-"    << a     << Wait   << "";
+        QTest::newRow("an empty box")           << ""     << a     << Wait   << "";
+        QTest::newRow("2.5 on its way to 2.55") << "2.5"  << a     << Wait   << "";
+        QTest::newRow("a true minus sign")      << "−4"   << c     << Wait   << "";
+        QTest::newRow("-40 below c's range")    << "-40"  << c     << Refuse << "ต้องอยู่ระหว่าง -35 ถึง 35";
+        QTest::newRow("7, the top of 0 to 7")   << "7"    << whole << Apply  << "";
+        QTest::newRow("words")                  << "two"  << a     << Refuse << "ใส่ตัวเลข";
+        // clang-format on
+    }
+    void aTypedValueWaitsUntilItIsWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(graph::ExploreRange, range);
+        QFETCH(graph::TypedVerdict, verdict);
+        QFETCH(QString, fault);
+        const graph::TypedValue typed = graph::ReadTypedValue(text, range);
+        QCOMPARE(typed.verdict, verdict);
+        const auto *refused = std::get_if<graph::ExploreFault>(&typed.read);
+        if (verdict == graph::TypedVerdict::Refuse)
+            QCOMPARE(refused ? refused->message : QString(), fault);
+        if (verdict == graph::TypedVerdict::Apply)
+            QCOMPARE(std::get<double>(typed.read), text.toDouble());
+    }
+
+    // Play moves the value at the pace chosen: a whole range in 8, 4 or 2
+    // seconds; c runs over the grid's 70 units.
+    void aSweepKeepsThePaceChosen_data()
+    {
+        QTest::addColumn<graph::SweepSpeed>("speed");
+        QTest::addColumn<double>("milliseconds");
+        QTest::addColumn<double>("reached");
+        // From c = -4 going up: 70 units in 8000, 4000 or 2000 ms; 49 units
+        // reach 35 after 39 and come back 10.
+        // clang-format off
+        QTest::newRow("slow, 800 ms: 7 units")     << graph::SweepSpeed::Slow   << 800.0  << 3.0;
+        QTest::newRow("normal, 800 ms: 14 units")  << graph::SweepSpeed::Normal << 800.0  << 10.0;
+        QTest::newRow("fast, 800 ms: 28 units")    << graph::SweepSpeed::Fast   << 800.0  << 24.0;
+        QTest::newRow("fast, 1400 ms: turned back") << graph::SweepSpeed::Fast  << 1400.0 << 25.0;
+        // clang-format on
+    }
+    void aSweepKeepsThePaceChosen()
+    {
+        QFETCH(graph::SweepSpeed, speed);
+        QFETCH(double, milliseconds);
+        QFETCH(double, reached);
+        const auto document = TwoCurves();
+        document->exploreCurve(1);
+        graph::ExplorationSweep &sweep = document->sweep();
+        sweep.setSpeed(speed);
+        sweep.toggle(2);
+        sweep.advance(milliseconds / 2);
+        sweep.advance(milliseconds / 2);
+        QCOMPARE(document->exploration().coefficients()[2].value, reached);
+        QCOMPARE(sweep.sweeping(), std::optional<std::size_t>(2));
+    }
+
+    // The sweep stops when anything but itself moves the curve, and with the
+    // exploration.
+    void aSweepStopsWhenAnythingElseMoves()
+    {
+        const auto document = TwoCurves();
+        document->exploreCurve(1);
+        graph::ExplorationSweep &sweep = document->sweep();
+        sweep.toggle(0);
+        document->exploration().setValue(2, 3);
+        QVERIFY(!sweep.sweeping());
+        sweep.toggle(0);
+        document->endExploration();
+        QVERIFY(!sweep.sweeping());
+    }
+
+    // Replacing puts the explored curve in place of the drawn one, drawn
+    // whole as the dialogs would draw it, and one undo brings the old back.
+    void replacingDrawsTheExploredCurveWhole_data()
+    {
+        QTest::addColumn<int>("explored");
+        QTest::addColumn<bool>("drawnFirst");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<std::vector<graph::LessonCurve>>("curves");
+        using graph::LessonLine;
+        using graph::LessonParabola;
+        // clang-format off
+        QTest::newRow("the line")              << 0 << false << 3.0
+            << std::vector<graph::LessonCurve>{LessonLine{2, 3}, LessonParabola{1, 0, -4}};
+        QTest::newRow("the parabola")          << 1 << false << 3.0
+            << std::vector<graph::LessonCurve>{LessonLine{2, -1}, LessonParabola{1, 0, 3}};
+        QTest::newRow("a parabola just drawn") << 1 << true  << -7.5
+            << std::vector<graph::LessonCurve>{LessonLine{2, -1}, LessonParabola{1, 0, -4}, LessonParabola{1, 0, -7.5}};
+        // clang-format on
+    }
+    void replacingDrawsTheExploredCurveWhole()
+    {
+        QFETCH(int, explored);
+        QFETCH(bool, drawnFirst);
+        QFETCH(double, c);
+        QFETCH(std::vector<graph::LessonCurve>, curves);
+        const auto document = TwoCurves();
+        document->exploreCurve(static_cast<std::size_t>(explored));
+        if (drawnFirst)
+            document->drawExploredCurve();
+        const graph::DrawingRecord before = document->model().record();
+        const QImage beforeImage = document->model().surface().image();
+        graph::Exploration &exploration = document->exploration();
+        exploration.setValue(exploration.coefficients().size() - 1, c);
+        document->replaceExploredCurve();
+
+        // The same curves drawn afresh, each by its own routine.
+        graph::GraphDocument fresh(QSize(465, 465), Paper);
+        fresh.setColors(Colors);
+        fresh.drawGrid();
+        for (const graph::LessonCurve &curve : curves) {
+            if (const auto *line = std::get_if<graph::LessonLine>(&curve))
+                fresh.plotLinear(line->m, line->c);
+            else if (const auto *parabola = std::get_if<graph::LessonParabola>(&curve))
+                fresh.plotParabola(parabola->a, parabola->b, parabola->c);
+        }
+        QCOMPARE(document->model().record().curves(), fresh.model().record().curves());
+        QCOMPARE(document->model().surface().image(), fresh.model().surface().image());
+        document->history().undo();
+        QCOMPARE(document->model().record(), before);
+        QCOMPARE(document->model().surface().image(), beforeImage);
     }
 };
 

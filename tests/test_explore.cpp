@@ -145,6 +145,25 @@ private slots:
                 explore.exploration().coefficients()[0].range != before.range);
     }
 
+    // A screen reader hears each list with the label tied to it.
+    void theListsAreLabelled_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("kind") << "cboKind" << "ชนิดของเส้นกราฟ";
+        QTest::newRow("speed") << "cboSpeed" << "ความเร็ว :";
+    }
+    void theListsAreLabelled()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, label);
+        frmExplore &explore = OpenExplore(GraphWithTwoCurves());
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(explore.findChild<QComboBox *>(list));
+        const auto labels = read->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), label);
+    }
+
     // The keys of a slider move its coefficient, and the equation follows.
     void sliderKeysMoveTheCoefficient_data()
     {
