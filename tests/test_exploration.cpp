@@ -5,6 +5,8 @@
 
 #include <QUndoStack>
 
+#include <cmath>
+
 #include <variant>
 
 Q_DECLARE_METATYPE(graph::ExploreRange)
@@ -235,6 +237,56 @@ private slots:
         const graph::SweepState swept = graph::SweptOn(graph::ExploreRange{}, from, milliseconds);
         QCOMPARE(swept.value, to.value);
         QCOMPARE(swept.direction, to.direction);
+    }
+
+    // A parabola's second handle stands one unit right of the vertex, or
+    // further where one unit would leave the two closer than a finger's
+    // width (here 6.62 units, 44 pixels): never nearer than that.
+    void theHandlesStandAFingerApart_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("offset");
+        // Worked out from d²(1 + a²d²) = 6.6237²; a = 10 is far enough at one unit.
+        // clang-format off
+        QTest::newRow("a = 0.1") << 0.1  << 5.7437;
+        QTest::newRow("a = 1")   << 1.0  << 2.4784;
+        QTest::newRow("a = 10")  << 10.0 << 1.0;
+        QTest::newRow("a = -3")  << -3.0 << 1.4673;
+        QTest::newRow("a = 0")   << 0.0  << 6.6237;
+        // clang-format on
+    }
+    void theHandlesStandAFingerApart()
+    {
+        QFETCH(double, a);
+        QFETCH(double, offset);
+        constexpr double Apart = 44.0 * 70 / 465;
+        graph::Exploration exploration;
+        exploration.start(ExploredKind::Parabola, graph::Polynomial{a, 0, -4});
+        exploration.setHandlesApart(Apart);
+        const std::vector<graph::HandleAt> handles = exploration.handles();
+        const QPointF between = handles[1].at - handles[0].at;
+        QVERIFY2(std::abs(between.x() - offset) < 1e-4, qPrintable(QString::number(between.x())));
+        QVERIFY(std::hypot(between.x(), between.y()) >= Apart - 1e-9);
+        // The handle a press takes at its own place is the second one.
+        QCOMPARE(exploration.handleNear(handles[1].at, 0.5), std::optional(ExploreHandle::Width));
+    }
+
+    // While a handle is held the second one keeps its place beside the
+    // vertex, so that a drag moves a as the pointer's height says.
+    void aHeldHandleFollowsThePointer()
+    {
+        constexpr double Apart = 44.0 * 70 / 465;
+        graph::Exploration exploration;
+        exploration.start(ExploredKind::Parabola, graph::Polynomial{1, 0, -4});
+        exploration.setHandlesApart(Apart);
+        const QPointF beside = exploration.handles()[1].at;
+        exploration.holdHandles(true);
+        // Doubling the rise over the vertex doubles a.
+        exploration.drag(ExploreHandle::Width, QPointF(beside.x(), -4 + 2 * (beside.y() + 4)));
+        QCOMPARE(exploration.coefficients()[0].value, 2.0);
+        QCOMPARE(exploration.handles()[1].at.x(), beside.x());
+        exploration.holdHandles(false);
+        QVERIFY(exploration.handles()[1].at.x() < beside.x());
     }
 
     // While typed, a value is taken only once typing on cannot make it

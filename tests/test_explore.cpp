@@ -454,7 +454,9 @@ private slots:
         QTest::addColumn<double>("a");
         // clang-format off
         QTest::newRow("the vertex, a kept") << QPointF(0, -4)  << QPointF(2, 1)  << QPointF(2, 1)  << 1.0;
-        QTest::newRow("the width")          << QPointF(1, -3)  << QPointF(1, -2) << QPointF(0, -4) << 2.0;
+        // At a = 1 the width's handle stands 44 pixels (6.62 units) from the
+        // vertex along the curve: 2.478 right, 6.143 up; doubling a doubles its rise.
+        QTest::newRow("the width")          << QPointF(2.478, 2.143) << QPointF(2.478, 8.285) << QPointF(0, -4) << 2.0;
         QTest::newRow("off the handles")    << QPointF(-5, 21) << QPointF(2, 1)  << QPointF(0, -4) << 1.0;
         // clang-format on
     }

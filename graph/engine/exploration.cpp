@@ -60,9 +60,9 @@ std::variant<double, ExploreFault> ReadExploreValue(const QString &text, const E
         return ExploreFault{ExploreBox::Value, Exploration::tr("ใส่ตัวเลข")};
     if (!InRange(*value, range))
         //: Beside a coefficient's box in the Explore Curve window: %1 and %2 are the ends of its range.
-        return ExploreFault{ExploreBox::Value, Exploration::tr("ต้องอยู่ระหว่าง %1 ถึง %2")
-                                                   .arg(platform::DoubleToText(range.from),
-                                                        platform::DoubleToText(range.to))};
+        return ExploreFault{ExploreBox::Value,
+                            Exploration::tr("ต้องอยู่ระหว่าง %1 ถึง %2")
+                                .arg(platform::DoubleToText(range.from), platform::DoubleToText(range.to))};
     return *value;
 }
 
@@ -260,8 +260,38 @@ void Exploration::setValues(const std::vector<double> &values)
         emit changed();
 }
 
+// The point (d, a·d²) from the vertex lies that far from it where
+// d²(1 + a²d²) is its square: a quadratic in d².
+double WidthHandleOffset(double a, double apart)
+{
+    if (!(apart > 1))
+        return 1;
+    const double square = a == 0.0 ? apart * apart : (std::sqrt(1 + 4 * a * a * apart * apart) - 1) / (2 * a * a);
+    return std::max(1.0, std::sqrt(square));
+}
+
+void Exploration::setHandlesApart(double world)
+{
+    m_handlesApart = world;
+}
+
+void Exploration::holdHandles(bool held)
+{
+    const bool moves = m_heldOffset && *m_heldOffset != WidthHandleOffset(curve().a, m_handlesApart);
+    m_heldOffset.reset();
+    if (held)
+        m_heldOffset = widthOffset();
+    else if (moves)
+        emit changed();
+}
+
+double Exploration::widthOffset() const
+{
+    return m_heldOffset.value_or(WidthHandleOffset(curve().a, m_handlesApart));
+}
+
 // A parabola with a = 0 has no vertex: its handles stand where a line's
-// intercept would, and one unit right of it.
+// intercept would, and beside it.
 std::vector<HandleAt> Exploration::handles() const
 {
     const Polynomial explored = curve();
@@ -269,8 +299,9 @@ std::vector<HandleAt> Exploration::handles() const
         return {{ExploreHandle::Intercept, {0, explored.c}},
                 {ExploreHandle::Slope, {SlopeHandleX, explored.at(SlopeHandleX)}}};
     const double vertexX = explored.a != 0.0 ? -explored.b / (2 * explored.a) : 0.0;
+    const double besideX = vertexX + widthOffset();
     return {{ExploreHandle::Vertex, {vertexX, explored.at(vertexX)}},
-            {ExploreHandle::Width, {vertexX + 1, explored.at(vertexX + 1)}}};
+            {ExploreHandle::Width, {besideX, explored.at(besideX)}}};
 }
 
 std::optional<ExploreHandle> Exploration::handleNear(QPointF world, double reach) const
@@ -304,14 +335,16 @@ void Exploration::drag(ExploreHandle handle, QPointF to)
     if (m_kind != ExploredKind::Parabola)
         return;
     const HandleAt vertex = handles().front();
+    const double offset = widthOffset();
     if (explored.a == 0.0) {
         if (handle == ExploreHandle::Vertex)
             setValues({0.0, explored.b, to.y()});
         else
-            setValues({to.y() - explored.b - explored.c, explored.b, explored.c});
+            setValues({(to.y() - explored.b * offset - explored.c) / (offset * offset), explored.b, explored.c});
         return;
     }
-    const double a = handle == ExploreHandle::Vertex ? explored.a : snapped(0, to.y() - vertex.at.y());
+    const double a =
+        handle == ExploreHandle::Vertex ? explored.a : snapped(0, (to.y() - vertex.at.y()) / (offset * offset));
     setAboutVertex(a, handle == ExploreHandle::Vertex ? to : vertex.at);
 }
 
@@ -346,7 +379,8 @@ void Exploration::nudge(ExploreHandle handle, int dx, int dy)
     if (handle == ExploreHandle::Width && dy != 0) {
         if (before.a == 0.0 && !remembered) {
             // No vertex to open about: the curve bends from the line it is.
-            drag(handle, handles()[1].at + QPointF(0, dy * stepOf(0)));
+            const double offset = widthOffset();
+            drag(handle, handles()[1].at + QPointF(0, dy * stepOf(0) * offset * offset));
             vertex = handles()[0].at;
         } else {
             setAboutVertex(snapped(0, before.a + dy * stepOf(0)), vertex);

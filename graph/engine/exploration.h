@@ -78,8 +78,9 @@ enum class ExploredKind { Line, Parabola };
 
 // The points of the explored curve a pointer drags: a line's y-intercept
 // (moves c) and its point at x = 5 (turns it: m); a parabola's vertex (moves
-// it, a kept) and its point one unit right of the vertex (opens or closes it
-// about the vertex: a).
+// it, a kept) and its point beside the vertex (opens or closes it about the
+// vertex: a), one unit to its right, or further where that is too near the
+// vertex for a finger to take either.
 enum class ExploreHandle { Intercept, Slope, Vertex, Width };
 struct HandleAt
 {
@@ -87,6 +88,10 @@ struct HandleAt
     QPointF at;
 };
 constexpr double SlopeHandleX = 5;
+
+// How far right of the vertex a parabola's second handle stands: one unit,
+// or as far as puts it that world distance from the vertex along the curve.
+double WidthHandleOffset(double a, double apart);
 
 // One coefficient being explored: its name as the equation writes it, its
 // value (always a whole number of steps inside the range) and its range.
@@ -152,6 +157,12 @@ public:
 
     // Where its handles stand, in world coordinates.
     [[nodiscard]] std::vector<HandleAt> handles() const;
+    // The least world distance between a parabola's handles, which the
+    // graph's scale sets.
+    void setHandlesApart(double world);
+    // While a handle is dragged the second one keeps its distance from the
+    // vertex, so that it stays under the pointer as a changes.
+    void holdHandles(bool held);
     // The handle within reach of a world point, the nearest if more are.
     [[nodiscard]] std::optional<ExploreHandle> handleNear(QPointF world, double reach) const;
     // Moves the coefficients the handle stands for so that it follows the
@@ -186,6 +197,7 @@ private:
     [[nodiscard]] double snapped(std::size_t coefficient, double value) const;
     [[nodiscard]] double stepOf(std::size_t coefficient) const { return m_coefficients.at(coefficient).range.step; }
     [[nodiscard]] QPointF nudgedVertex() const;
+    [[nodiscard]] double widthOffset() const;
     // The parabola of that a whose vertex is nearest the point, values snapped.
     void setAboutVertex(double a, QPointF vertex);
 
@@ -193,6 +205,8 @@ private:
     std::vector<ExploredCoefficient> m_coefficients;
     std::optional<std::size_t> m_drawn;
     bool m_active = false;
+    double m_handlesApart = 0;
+    std::optional<double> m_heldOffset;
     // Where the nudges meant the vertex to be, and the curve they left: the
     // snapping of c and b puts the vertex up to half a step off, which
     // nudges going on from there would add up.

@@ -35,6 +35,9 @@ struct GraphMarks
 
 // A handle's dot, in logical pixels: big enough to find with a finger.
 constexpr double HandleRadius = 5.0;
+// The least size of what a finger takes, in CSS pixels, as touch guidelines
+// ask: handles stand at least this far apart and are taken this far across.
+constexpr double TouchTargetPixels = 44.0;
 
 // Paints them over a graph painted in logical pixels: the one way every view
 // and every picture of the graph carries them.

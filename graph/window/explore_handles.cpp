@@ -2,6 +2,7 @@
 
 #include "graph/engine/curve_lookup.h"
 #include "graph/engine/key_points.h"
+#include "platform/forms/page.h"
 
 #include <QKeyEvent>
 
@@ -33,7 +34,9 @@ QString HandleName(graph::ExploreHandle handle)
 ExploreHandles::ExploreHandles(graph::GraphDocument &document, QObject *parent)
     : GraphInteraction(parent), m_document(document)
 {
-    const graph::Exploration &exploration = m_document.exploration();
+    graph::Exploration &exploration = m_document.exploration();
+    // A finger takes either of two handles this far apart.
+    exploration.setHandlesApart(graph::WorldReach(graph::TouchTargetPixels / platform::PageScale()));
     connect(&exploration, &graph::Exploration::changed, this, &ExploreHandles::followExploration);
     connect(&exploration, &graph::Exploration::started, this, &ExploreHandles::followExploration);
     connect(&exploration, &graph::Exploration::activeChanged, this, &ExploreHandles::followExploration);
@@ -109,12 +112,17 @@ bool ExploreHandles::keyPressed(const QKeyEvent &event)
     }
 }
 
-bool ExploreHandles::pointerPressed(QPointF world)
+// A handle is taken within half a target's width of its centre: 24 pixels
+// across for a mouse, 44 for a finger.
+bool ExploreHandles::pointerPressed(QPointF world, Pointer pointer)
 {
-    const graph::Exploration *exploration = shown();
-    // A finger needs a little more room than the pointer's reach.
-    constexpr double ReachPixels = 2 * graph::HandleRadius;
-    m_dragged = exploration ? exploration->handleNear(world, graph::WorldReach(ReachPixels)) : std::nullopt;
+    graph::Exploration *exploration = shown();
+    constexpr double MouseTarget = 24;
+    const double target = pointer == Pointer::Finger ? graph::TouchTargetPixels : MouseTarget;
+    const double reach = graph::WorldReach(target / 2 / platform::PageScale());
+    m_dragged = exploration ? exploration->handleNear(world, reach) : std::nullopt;
+    if (m_dragged)
+        exploration->holdHandles(true);
     return m_dragged.has_value();
 }
 
@@ -131,6 +139,8 @@ bool ExploreHandles::pointerReleased(QPointF world)
 {
     const bool dragging = pointerMoved(world);
     m_dragged.reset();
+    if (graph::Exploration *exploration = shown())
+        exploration->holdHandles(false);
     return dragging;
 }
 

@@ -19,7 +19,7 @@ public:
     ExploreHandles(graph::GraphDocument &document, QObject *parent);
 
     bool keyPressed(const QKeyEvent &event) override;
-    bool pointerPressed(QPointF world) override;
+    bool pointerPressed(QPointF world, Pointer pointer) override;
     bool pointerMoved(QPointF world) override;
     bool pointerReleased(QPointF world) override;
     void addScreenMarks(graph::GraphMarks &marks) const override;

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QToolTip>
 #include <QWindow>
 
@@ -127,7 +128,10 @@ void frmGraph::keyPressEvent(QKeyEvent *event)
 void frmGraph::mousePressEvent(QMouseEvent *event)
 {
     m_pointer = worldAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !m_interactions->pointerPressed(*m_pointer))
+    const QPointingDevice *device = event->pointingDevice();
+    const Pointer pointer =
+        device && device->type() == QInputDevice::DeviceType::TouchScreen ? Pointer::Finger : Pointer::Mouse;
+    if (event->button() != Qt::LeftButton || !m_interactions->pointerPressed(*m_pointer, pointer))
         Form::mousePressEvent(event);
 }
 

@@ -8,6 +8,9 @@
 
 class QKeyEvent;
 
+// What presses the graph: a mouse (or pen) or a finger, which needs more room.
+enum class Pointer { Mouse, Finger };
+
 // Something a user does on the graph beyond looking at it: the graph window
 // passes its keys and its pointer (mouse, pen or finger) on to each
 // interaction in turn and paints what each shows over the drawing. A new way
@@ -24,7 +27,7 @@ public:
     // The pointer pressed, moved and let go at a world point; whether the
     // interaction took it. One that takes a press gets the moves and the
     // release that follow it.
-    virtual bool pointerPressed(QPointF /*world*/) { return false; }
+    virtual bool pointerPressed(QPointF /*world*/, Pointer /*pointer*/) { return false; }
     virtual bool pointerMoved(QPointF /*world*/) { return false; }
     virtual bool pointerReleased(QPointF /*world*/) { return false; }
     // Adds what it shows on the screen (never on the pictures) to the marks.

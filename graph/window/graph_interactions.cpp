@@ -15,10 +15,10 @@ bool GraphInteractions::keyPressed(const QKeyEvent &event)
                        [&event](GraphInteraction *interaction) { return interaction->keyPressed(event); });
 }
 
-bool GraphInteractions::pointerPressed(QPointF world)
+bool GraphInteractions::pointerPressed(QPointF world, Pointer pointer)
 {
-    const auto taker = std::find_if(m_all.begin(), m_all.end(), [world](GraphInteraction *interaction) {
-        return interaction->pointerPressed(world);
+    const auto taker = std::find_if(m_all.begin(), m_all.end(), [world, pointer](GraphInteraction *interaction) {
+        return interaction->pointerPressed(world, pointer);
     });
     m_pointerTaker = taker != m_all.end() ? *taker : nullptr;
     return m_pointerTaker != nullptr;

@@ -25,7 +25,7 @@ public:
 
     // Whether one of them took it.
     bool keyPressed(const QKeyEvent &event);
-    bool pointerPressed(QPointF world);
+    bool pointerPressed(QPointF world, Pointer pointer);
     bool pointerMoved(QPointF world);
     bool pointerReleased(QPointF world);
 

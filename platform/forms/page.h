@@ -52,6 +52,8 @@ QSizeF PageViewport();
 // least): first set before the application is made, from its start; set again
 // after, at once.
 void SetPageScale(double scale);
+// The CSS pixels the program shows a logical pixel at: 1 outside a browser.
+double PageScale();
 // What the page draws around a window with a title bar, in CSS pixels.
 QMarginsF PageWindowFrame();
 

@@ -125,8 +125,15 @@ QSizeF PageViewport()
     return {root["clientWidth"].as<double>(), root["clientHeight"].as<double>()};
 }
 
+namespace {
+
+double Scale = 1;
+
+} // namespace
+
 void SetPageScale(double scale)
 {
+    Scale = scale;
     // Qt takes a screen's resolution to scale it up only, never down: the
     // program starts scaled down by a fixed factor, which the resolution
     // then takes back up to the scale wanted, at the start and later alike.
@@ -137,6 +144,11 @@ void SetPageScale(double scale)
     SetQtFontDpi(96.0 * std::max(scale, ScaledDownBy) / ScaledDownBy);
     if (started)
         emscripten::val::module_property("qtUpdateDpi")();
+}
+
+double PageScale()
+{
+    return Scale;
 }
 
 } // namespace platform

@@ -48,4 +48,9 @@ QSizeF PageViewport()
 
 void SetPageScale(double /*scale*/) {}
 
+double PageScale()
+{
+    return 1;
+}
+
 } // namespace platform
