@@ -2,6 +2,8 @@
 
 #include "platform/forms/page.h"
 
+#include <utility>
+
 namespace {
 
 constexpr char StorageKey[] = "curvista-graph";
@@ -17,13 +19,26 @@ PageKeeping KeepingOf(const QString &lesson, const QString &bare)
     return {.fragment = QString::fromLatin1(StoredGraphMark), .stored = lesson};
 }
 
-GraphKeptInPage::GraphKeptInPage(graph::GraphDocument &document)
-    : m_document(document), m_bare(document.lessonLinkFragment())
+GraphKeptInPage::GraphKeptInPage(graph::GraphDocument &document, Writer write)
+    : m_document(document), m_bare(document.lessonLinkFragment()), m_write(std::move(write))
 {
     m_pending.setSingleShot(true);
     m_pending.setInterval(0);
     connect(&m_pending, &QTimer::timeout, this, &GraphKeptInPage::keep);
     connect(&document.history(), &QUndoStack::indexChanged, &m_pending, qOverload<>(&QTimer::start));
+    m_exploring.setSingleShot(true);
+    m_exploring.setInterval(ExplorationWaitMilliseconds);
+    connect(&m_exploring, &QTimer::timeout, this, &GraphKeptInPage::keep);
+    const graph::Exploration &exploration = document.exploration();
+    for (const auto moved : {&graph::Exploration::changed, &graph::Exploration::started,
+                             &graph::Exploration::drawnChanged, &graph::Exploration::activeChanged})
+        connect(&exploration, moved, this, &GraphKeptInPage::keepExplorationSoon);
+}
+
+void GraphKeptInPage::keepExplorationSoon()
+{
+    if (!m_exploring.isActive())
+        m_exploring.start();
 }
 
 QString GraphKeptInPage::KeptLesson()
@@ -36,7 +51,11 @@ QString GraphKeptInPage::KeptLesson()
 
 void GraphKeptInPage::keep()
 {
-    const PageKeeping keeping = KeepingOf(m_document.lessonLinkFragment(), m_bare);
+    m_write(KeepingOf(m_document.lessonLinkFragment(), m_bare));
+}
+
+void GraphKeptInPage::WriteToPage(const PageKeeping &keeping)
+{
     // Stored first: a reload between the two finds the address's mark kept.
     platform::SetTabStorageItem(StorageKey, keeping.stored);
     platform::ReplacePageFragment(keeping.fragment);

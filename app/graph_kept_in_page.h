@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 // Where the page keeps the graph: the lesson in its address after "#", or,
 // for a lesson longer than an address should be, a mark there and the lesson
 // in the tab's own storage; the graph the page starts with keeps the bare
@@ -27,22 +29,33 @@ PageKeeping KeepingOf(const QString &lesson, const QString &bare);
 
 // The page keeps the graph through a reload, a tab the browser discarded
 // and brought back, or a tab reopened, by writing it down at each step of the
-// history; only in a browser.
+// history, and the exploration with it as it moves, at most about once a
+// second; only in a browser.
 class GraphKeptInPage : public QObject
 {
 public:
-    // The document as it is now is the bare graph.
-    explicit GraphKeptInPage(graph::GraphDocument &document);
+    using Writer = std::function<void(const PageKeeping &)>;
+    // The document as it is now is the bare graph. What is kept goes to the
+    // page's address and the tab's storage, or to the writer given.
+    explicit GraphKeptInPage(graph::GraphDocument &document, Writer write = WriteToPage);
+
+    // How long an exploration's moves wait to be written down.
+    static constexpr int ExplorationWaitMilliseconds = 1000;
 
     // The lesson the page had kept, as a link's fragment: the one in its
     // address, or the one in the tab's storage that the address points to.
     [[nodiscard]] static QString KeptLesson();
 
 private:
+    static void WriteToPage(const PageKeeping &keeping);
     void keep();
+    void keepExplorationSoon();
 
     graph::GraphDocument &m_document;
     const QString m_bare;
+    const Writer m_write;
     // A burst of steps (a lesson opened) is written down once.
     QTimer m_pending;
+    // A slider's run of moves is written down once a second, not at each.
+    QTimer m_exploring;
 };
