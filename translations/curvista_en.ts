@@ -533,6 +533,11 @@ and --help it takes the options every Qt program takes, such as
         <extracomment>The accessible name of the list of play&apos;s speeds in Explore Curve.</extracomment>
         <translation>Playing speed</translation>
     </message>
+    <message>
+        <source>หยุดค่า %1</source>
+        <extracomment>The accessible name of the button that pauses a coefficient&apos;s sweep in Explore Curve: %1 is its letter.</extracomment>
+        <translation>Pause %1</translation>
+    </message>
 </context>
 <context>
     <name>frmGraph</name>
