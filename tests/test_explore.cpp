@@ -145,6 +145,77 @@ private slots:
                 explore.exploration().coefficients()[0].range != before.range);
     }
 
+    // Typed key by key, a value is taken only once typing on cannot make it
+    // another, a range only on Enter; a refused entry changes nothing and
+    // says why, and Escape puts back what is in force.
+    void typingTakesOnlyWholeEntries_data()
+    {
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QList<double>>("tops");
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<QString>("shown");
+        using Values = QList<double>;
+        const QString outsideA = QStringLiteral("ต้องอยู่ระหว่าง -10 ถึง 10");
+        const QString belowFrom = QStringLiteral("ต้องไม่น้อยกว่าค่าเริ่มต้น");
+        const QString notANumber = QStringLiteral("ใส่ตัวเลข");
+        const QByteArray value("txtValue");
+        const QByteArray to("txtTo");
+        // The parabola y = x² - 4: a = 1 of -10..10, c = -4 of -35..35.
+        // Each list holds what follows each key: \n is Enter, \x1b Escape.
+        // clang-format off
+        QTest::newRow("20 into a: 2 is not taken") << value << 0 << "20\n"
+            << Values{1, 1, 1} << Values{10, 10, 10} << QStringList{"", outsideA, outsideA} << "20";
+        QTest::newRow("10 into a: taken at once") << value << 0 << "10"
+            << Values{1, 10} << Values{10, 10} << QStringList{"", ""} << "10";
+        QTest::newRow("a minus sign first") << value << 2 << "-7\n"
+            << Values{-4, -4, -7} << Values{35, 35, 35} << QStringList{"", "", ""} << "-7";
+        QTest::newRow("a refused entry, then Escape") << value << 2 << "x\x1b"
+            << Values{-4, -4} << Values{35, 35} << QStringList{notANumber, ""} << "-4";
+        QTest::newRow("-40 into c's to") << to << 2 << "-40\n"
+            << Values{-4, -4, -4, -4} << Values{35, 35, 35, 35} << QStringList{"", "", "", belowFrom} << "-40";
+        QTest::newRow("20 into c's to, on Enter") << to << 2 << "20\n"
+            << Values{-4, -4, -4} << Values{35, 35, 20} << QStringList{"", "", ""} << "20";
+        QTest::newRow("Escape in c's to") << to << 2 << "5\x1b"
+            << Values{-4, -4} << Values{35, 35} << QStringList{"", ""} << "35";
+        // clang-format on
+    }
+    void typingTakesOnlyWholeEntries()
+    {
+        QFETCH(QByteArray, box);
+        QFETCH(int, row);
+        QFETCH(QString, keys);
+        QFETCH(QList<double>, values);
+        QFETCH(QList<double>, tops);
+        QFETCH(QStringList, faults);
+        QFETCH(QString, shown);
+        frmExplore &explore = OpenExplore(GraphWithTwoCurves());
+        auto *entry = InRow<QLineEdit>(explore, box.constData(), row);
+        auto *fault = InRow<QLabel>(explore, box == "txtValue" ? "lblValueFault" : "lblRangeFault", row);
+        QVERIFY(Activate(explore));
+        entry->setFocus();
+        QCOMPARE(QApplication::focusWidget(), entry);
+        entry->selectAll();
+        for (qsizetype index = 0; index < keys.size(); ++index) {
+            const QChar key = keys[index];
+            if (key == QLatin1Char('\n'))
+                QTest::keyClick(entry, Qt::Key_Return);
+            else if (key == QLatin1Char('\x1b'))
+                QTest::keyClick(entry, Qt::Key_Escape);
+            else
+                QTest::keyClick(entry, key.toLatin1());
+            const graph::ExploredCoefficient &now = explore.exploration().coefficients()[static_cast<std::size_t>(row)];
+            const QByteArray after = "after key " + QByteArray::number(index + 1);
+            QVERIFY2(now.value == values[index], after.constData());
+            QVERIFY2(now.range.to == tops[index], after.constData());
+            QCOMPARE(fault->text(), faults[index]);
+        }
+        QCOMPARE(entry->text(), shown);
+        QVERIFY(explore.isVisible());
+    }
+
     // A screen reader hears each list with the label tied to it.
     void theListsAreLabelled_data()
     {
