@@ -221,8 +221,10 @@ private slots:
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("label");
-        QTest::newRow("kind") << "cboKind" << "ชนิดของเส้นกราฟ";
+        // clang-format off
+        QTest::newRow("kind")  << "cboKind"  << "ชนิดของเส้นกราฟ";
         QTest::newRow("speed") << "cboSpeed" << "ความเร็ว :";
+        // clang-format on
     }
     void theListsAreLabelled()
     {
