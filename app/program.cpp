@@ -97,8 +97,7 @@ Program::Program()
     SetFormMaker<frmTable>([this] {
         auto *table = placed(new frmTable(m_document), Tool);
         table->setOwner(platform::Instance<frmGraph>());
-        QObject::connect(table, &frmTable::exploreWanted,
-                         [this](std::size_t curve) { explore(curve); });
+        QObject::connect(table, &frmTable::exploreWanted, [this](std::size_t curve) { explore(curve); });
         return table;
     });
     SetFormMaker<frmExplore>([this] {

@@ -343,7 +343,8 @@ void frmExplore::txtValue_Change(int index)
 {
     m_typing = index;
     const auto row = static_cast<std::size_t>(index);
-    const graph::TypedValue typed = graph::ReadTypedValue(txtValue[index]->text(), exploration().coefficients().at(row).range);
+    const graph::TypedValue typed =
+        graph::ReadTypedValue(txtValue[index]->text(), exploration().coefficients().at(row).range);
     const auto *fault = std::get_if<graph::ExploreFault>(&typed.read);
     lblValueFault[index]->setText(typed.verdict == graph::TypedVerdict::Refuse && fault ? fault->message : QString());
     if (typed.verdict == graph::TypedVerdict::Apply)

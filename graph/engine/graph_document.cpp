@@ -172,8 +172,7 @@ void GraphDocument::exploreCurve(std::optional<std::size_t> place)
     }
     if (place) {
         const RecordedCurve &curve = curves[*place];
-        const auto kind =
-            std::holds_alternative<RecordedParabola>(curve) ? ExploredKind::Parabola : ExploredKind::Line;
+        const auto kind = std::holds_alternative<RecordedParabola>(curve) ? ExploredKind::Parabola : ExploredKind::Line;
         m_exploration.start(kind, *PolynomialOf(curve), place);
     } else {
         m_exploration.start(ExploredKind::Line, Polynomial{0, 1, 0});
@@ -214,9 +213,8 @@ void GraphDocument::followDrawingWhileExploring()
         return;
     const std::vector<RecordedCurve> &curves = m_model.record().curves();
     const bool parabola = m_exploration.kind() == ExploredKind::Parabola;
-    const bool same =
-        *drawn < curves.size() && (parabola ? std::holds_alternative<RecordedParabola>(curves[*drawn])
-                                            : std::holds_alternative<RecordedLinear>(curves[*drawn]));
+    const bool same = *drawn < curves.size() && (parabola ? std::holds_alternative<RecordedParabola>(curves[*drawn])
+                                                          : std::holds_alternative<RecordedLinear>(curves[*drawn]));
     if (!same)
         m_exploration.setDrawn(std::nullopt);
 }
