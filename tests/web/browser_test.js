@@ -26,10 +26,21 @@ const TYPES = {
   '.png': 'image/png',
 };
 
+// A page that paints from its own bytes alone, a line of text on the page's
+// colour: the floor of a first paint in the browser, which the page's is
+// measured against. Served beside the site, at a name the site has not.
+const FLOOR_PATH = '/first-paint-floor.html';
+const FLOOR_PAGE = '<!doctype html><html lang="th"><head><meta charset="utf-8"><title>Curvista</title>' +
+  '<style>html, body { margin: 0; background: #333333; color: #fff; }</style></head><body>Curvista</body></html>';
+
 // A static server, sending the precompressed copy where the browser takes it.
 function serve() {
   const server = http.createServer((request, response) => {
     let name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (name === FLOOR_PATH) {
+      response.writeHead(200, { 'Content-Type': TYPES['.html'] }).end(FLOOR_PAGE);
+      return;
+    }
     if (name.endsWith('/'))
       name += 'index.html';
     const file = path.join(site, path.normalize(name));
@@ -259,6 +270,7 @@ async function firstPaintOfAFirstVisit(url) {
 }
 
 test('the panel and the graph at their places, the grid as on Linux', async ({ page, url }) => {
+  const floor = await firstPaintOfAFirstVisit(new URL(FLOOR_PATH, url).href);
   const painted = await firstPaintOfAFirstVisit(url);
   const first = await secondsToThePanel(page, () => page.goto(url));
   fs.writeFileSync(path.join(out, 'started.png'), await page.screenshot());
@@ -272,7 +284,7 @@ test('the panel and the graph at their places, the grid as on Linux', async ({ p
   // For the start-up budget's note, not a test: all include the splash.
   process.stdout.write(`start to grid: page ${first.toFixed(3)} s, repeat visit ${repeat.toFixed(3)} s, ` +
                        `reload ${reload.toFixed(3)} s, offline reload ${offline.toFixed(3)} s, ` +
-                       `first paint ${Math.round(painted)} ms\n`);
+                       `first paint ${Math.round(painted)} ms, its floor ${Math.round(floor)} ms\n`);
 });
 
 // The page as the screen showed it, frame by frame, from when it is opened
