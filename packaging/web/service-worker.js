@@ -6,7 +6,7 @@
 const CACHE = 'curvista-@CURVISTA_BUILD@';
 const FILES = [
   './', 'index.html', 'qtloader.js', 'curvista.js', 'curvista.wasm', 'manifest.webmanifest',
-  'curvista.svg', 'curvista-192.png', 'curvista-512.png', 'splash-1x.png', 'splash-2x.png', 'splash-3x.png',
+  'curvista.svg', 'curvista-192.png', 'curvista-512.png', 'splash-2x.png', 'splash-3x.png',
 ];
 
 self.addEventListener('install', (event) => {

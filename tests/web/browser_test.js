@@ -249,7 +249,7 @@ async function siteStored(page) {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await poll(() => page.evaluate(() => caches.keys().then(async (names) => {
     for (const name of names) {
-      if ((await (await caches.open(name)).keys()).length >= 12)
+      if ((await (await caches.open(name)).keys()).length >= 11)
         return true;
     }
     return false;
@@ -304,9 +304,15 @@ async function recordFrames(page, maxWidth) {
   return { frames, stop: () => cdp.send('Page.stopScreencast') };
 }
 
+// The splash's picture at one pixel to one, which the page carries in itself.
+function splashPicture() {
+  const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+  return Buffer.from(page.match(/<img id="splash" src="data:image\/png;base64,([^"]*)"/)[1], 'base64');
+}
+
 // The splash window's size in logical pixels: its picture's at one pixel to one.
 function splashSize() {
-  const picture = fs.readFileSync(path.join(site, 'splash-1x.png'));
+  const picture = splashPicture();
   return [picture.readUInt32BE(16), picture.readUInt32BE(20)];
 }
 
@@ -390,7 +396,7 @@ async function windowsFollowTheSplash(page, screencast) {
 
 test('the splash shows from the page\'s first paint, the program\'s own taking its place, also on later visits and offline', async ({ page, url }) => {
   await page.addInitScript(noteTheWorkersComing);
-  const picture = fs.readFileSync(path.join(site, 'splash-1x.png'));
+  const picture = splashPicture();
   // Centred on the designs' screen, as the program centres it.
   const [width, height] = splashSize();
   const designed = [Math.floor((1024 - width) / 2), Math.floor((768 - height) / 2), width, height];
@@ -444,6 +450,19 @@ test('the page shows its splash nowhere before placing it', async ({ page, url }
   await poll(() => page.evaluate(() => document.getElementById('splash').complete), 'the splash\'s picture');
   const [shown] = await framesShownIn(page, [(await page.screenshot()).toString('base64')], null);
   assert.strictEqual(shown, null, `the page showed ${JSON.stringify(shown)} before placing its splash`);
+});
+
+test('the page paints its splash from its own bytes, before any other request is answered', async ({ page, url }) => {
+  // Every request but the page's left unanswered, as on a slow connection.
+  await page.route((requested) => requested.href !== url, () => {});
+  await page.goto(url, { waitUntil: 'commit' });
+  const [width, height] = splashSize();
+  const designed = [Math.floor((1024 - width) / 2), Math.floor((768 - height) / 2), width, height];
+  const shown = await poll(async () => {
+    const [frame] = await framesShownIn(page, [(await page.screenshot()).toString('base64')], splashPicture());
+    return frame;
+  }, 'the splash');
+  assert.deepStrictEqual(shown, { box: designed, same: true }, 'the splash is not whole at its place');
 });
 
 test('a page opened behind other tabs starts the program before it is seen', async ({ page, url }) => {
