@@ -30,8 +30,10 @@ bool StandsOut(const QColor &mark, const QColor &paper)
 
 double ContrastRatio(const QColor &a, const QColor &b)
 {
-    const auto [darker, lighter] = std::minmax(RelativeLuminance(a), RelativeLuminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
+    // Kept by value: std::minmax would hand back references to temporaries.
+    const double first = RelativeLuminance(a);
+    const double second = RelativeLuminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 QColor MarkColor(const QColor &paper, const std::optional<QColor> &highContrast)
