@@ -70,10 +70,10 @@ void Program::explore(std::optional<std::size_t> place)
 void Program::showExplore()
 {
     const bool wasLoaded = platform::LoadedInstance<frmExplore>() != nullptr;
-    frmExplore &explore = platform::Instance<frmExplore>();
-    explore.Show();
+    frmExplore &window = platform::Instance<frmExplore>();
+    window.Show();
     if (!wasLoaded && !m_pageFitter)
-        PlaceBesideTheGraph(explore);
+        PlaceBesideTheGraph(window);
 }
 
 Program::Program()

@@ -1,6 +1,7 @@
 #include "window_placement.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -56,9 +57,10 @@ QPoint BesideTheGraph(const QRect &graph, std::span<const QRect> keepClear, QSiz
             const QRect window(QPoint(Clamped(x, screen.left(), width, screen.width()),
                                       Clamped(y, screen.top(), height, screen.height())),
                                frame);
-            long long others = 0;
-            for (const QRect &other : keepClear)
-                others += CoveredArea(window, other);
+            const long long others =
+                std::accumulate(keepClear.begin(), keepClear.end(), 0LL, [&window](long long sum, const QRect &other) {
+                    return sum + CoveredArea(window, other);
+                });
             const Cost cost{CoveredArea(window, graph), others, Distance(window, graph)};
             if (!bestCost || cost < *bestCost) {
                 best = window.topLeft();

@@ -210,10 +210,10 @@ frmExplore::frmExplore(graph::GraphDocument &document)
     handle(cmdReplace, &QPushButton::clicked, &frmExplore::cmdReplace_Click);
     handle(cboSpeed, &QComboBox::activated, &frmExplore::cboSpeed_Click);
     handle(cmdExit, &QPushButton::clicked, &frmExplore::cmdExit_Click);
-    const graph::Exploration &exploration = m_document.exploration();
-    connect(&exploration, &graph::Exploration::started, this, &frmExplore::ShowRows);
-    connect(&exploration, &graph::Exploration::changed, this, &frmExplore::ShowExploration);
-    connect(&exploration, &graph::Exploration::drawnChanged, this, &frmExplore::ShowReplaceable);
+    const graph::Exploration &shown = m_document.exploration();
+    connect(&shown, &graph::Exploration::started, this, &frmExplore::ShowRows);
+    connect(&shown, &graph::Exploration::changed, this, &frmExplore::ShowExploration);
+    connect(&shown, &graph::Exploration::drawnChanged, this, &frmExplore::ShowReplaceable);
     connect(&m_document.sweep(), &graph::ExplorationSweep::sweepingChanged, this, &frmExplore::ShowSweep);
     cboSpeed->setCurrentIndex(static_cast<int>(m_document.sweep().speed()));
     ShowRows();
