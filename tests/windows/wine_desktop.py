@@ -271,6 +271,8 @@ def session(screen, record):
     explore = screen.move(explore, (graph[1] + graph[3] + 8, graph[2]))
     screen.xdotool("mousemove", "1023", "767")
     explored = settled(graph_picture, "the explored parabola")
+    # Its marks in the same colour on both systems, whatever Wine's highlight.
+    record("the explored parabola and its handles", graph_picture)
     screen.drag(graph, graph_point(10, -30), graph_point(10, -20))
     screen.xdotool("mousemove", "1023", "767")
     wait_for(lambda: differing(graph_picture(), explored) > 0, "the explored parabola to follow the drag")
