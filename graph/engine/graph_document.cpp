@@ -35,12 +35,22 @@ private:
 };
 
 // The explored curve as the dialogs would draw it: each coefficient a Single.
-LessonCurve EquationOf(const Exploration &exploration)
+LessonCurve ExploredEquation(const Exploration &exploration)
 {
     const Polynomial curve = exploration.curve();
     if (exploration.kind() == ExploredKind::Line)
         return LessonLine{static_cast<Single>(curve.b), static_cast<Single>(curve.c)};
     return LessonParabola{static_cast<Single>(curve.a), static_cast<Single>(curve.b), static_cast<Single>(curve.c)};
+}
+
+// The kind a drawn curve is explored as; none for points, segments and dots.
+std::optional<ExploredKind> ExploredKindOf(const RecordedCurve &curve)
+{
+    if (std::holds_alternative<RecordedLinear>(curve))
+        return ExploredKind::Line;
+    if (std::holds_alternative<RecordedParabola>(curve))
+        return ExploredKind::Parabola;
+    return std::nullopt;
 }
 
 // The record's entry for an equation, in the color the next curve takes.
@@ -162,7 +172,7 @@ void GraphDocument::exploreCurve(std::optional<std::size_t> place)
 {
     const std::vector<RecordedCurve> &curves = m_model.record().curves();
     const auto explorable = [&curves](std::size_t index) {
-        return index < curves.size() && PolynomialOf(curves[index]).has_value();
+        return index < curves.size() && ExploredKindOf(curves[index]).has_value();
     };
     if (!place || !explorable(*place)) {
         place.reset();
@@ -172,8 +182,7 @@ void GraphDocument::exploreCurve(std::optional<std::size_t> place)
     }
     if (place) {
         const RecordedCurve &curve = curves[*place];
-        const auto kind = std::holds_alternative<RecordedParabola>(curve) ? ExploredKind::Parabola : ExploredKind::Line;
-        m_exploration.start(kind, *PolynomialOf(curve), place);
+        m_exploration.start(*ExploredKindOf(curve), *PolynomialOf(curve), place);
     } else {
         m_exploration.start(ExploredKind::Line, Polynomial{0, 1, 0});
     }
@@ -194,7 +203,7 @@ void GraphDocument::endExploration()
 void GraphDocument::drawExploredCurve()
 {
     const std::size_t before = m_model.record().curves().size();
-    drawCurve(EquationOf(m_exploration));
+    drawCurve(ExploredEquation(m_exploration));
     const std::size_t after = m_model.record().curves().size();
     if (after > before)
         m_exploration.setDrawn(after - 1);
@@ -203,7 +212,7 @@ void GraphDocument::drawExploredCurve()
 void GraphDocument::replaceExploredCurve()
 {
     if (const std::optional<std::size_t> drawn = m_exploration.drawn())
-        drawCurve(EquationOf(m_exploration), drawn);
+        drawCurve(ExploredEquation(m_exploration), drawn);
 }
 
 void GraphDocument::followDrawingWhileExploring()
@@ -212,10 +221,7 @@ void GraphDocument::followDrawingWhileExploring()
     if (!drawn)
         return;
     const std::vector<RecordedCurve> &curves = m_model.record().curves();
-    const bool parabola = m_exploration.kind() == ExploredKind::Parabola;
-    const bool same = *drawn < curves.size() && (parabola ? std::holds_alternative<RecordedParabola>(curves[*drawn])
-                                                          : std::holds_alternative<RecordedLinear>(curves[*drawn]));
-    if (!same)
+    if (*drawn >= curves.size() || ExploredKindOf(curves[*drawn]) != m_exploration.kind())
         m_exploration.setDrawn(std::nullopt);
 }
 
