@@ -60,10 +60,14 @@ void Program::showTableOfValues()
         PlaceBesideTheGraph(table);
 }
 
+// A new exploration shows its window as it becomes active; one taken up
+// while the window is open brings the window forward.
 void Program::explore(std::optional<std::size_t> place)
 {
+    const bool open = m_document.exploration().active();
     m_document.exploreCurve(place);
-    showExplore();
+    if (open)
+        showExplore();
 }
 
 // Explore Curve shows the document's exploration whenever it is taken up.
