@@ -144,7 +144,7 @@ private slots:
     }
 
     // Each routine is one change, also when an error stopped it part-way; one
-    // stopped before it drew leaves the graph as it was.
+    // stopped before it drew leaves the graph as it was, and says no change.
     void eachGraphScriptIsOneChange_data()
     {
         QTest::addColumn<GraphScript>("routine");
@@ -190,7 +190,7 @@ private slots:
             failed = true;
         }
         QCOMPARE(failed, fails);
-        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.count(), drawn ? 1 : 0);
         QCOMPARE(!graph.record().empty(), drawn);
         if (!drawn)
             QCOMPARE(graph.surface().image(), before);
@@ -310,6 +310,38 @@ private slots:
         }
     }
 
+    // Opening a lesson clears, draws the grid and its curves as one macro: the
+    // clearing takes in its grid there too, also when the two change nothing.
+    void aClearingInsideAMacroIsUndoneWithIt_data()
+    {
+        QTest::addColumn<graph::GridColors>("colors");
+        QTest::newRow("the same grid") << Light;
+        QTest::newRow("another grid") << Dark;
+    }
+    void aClearingInsideAMacroIsUndoneWithIt()
+    {
+        QFETCH(graph::GridColors, colors);
+        TestGraph graph;
+        Grid(graph, Light);
+        const QImage before = graph.surface().image();
+        const DrawingRecord beforeRecord = graph.record();
+        graph.history().beginMacro(QStringLiteral("lesson"));
+        graph.clear(DesignBack);
+        Grid(graph, colors);
+        Linear(graph, 1, 1);
+        graph.history().endMacro();
+        const QImage after = graph.surface().image();
+        QCOMPARE(graph.history().count(), 1);
+
+        graph.history().undo();
+        QCOMPARE(graph.record(), beforeRecord);
+        QCOMPARE(graph.surface().image(), before);
+        graph.history().redo();
+        QCOMPARE(graph.surface().image(), after);
+        QCOMPARE(graph.record().curves().size(), std::size_t(1));
+        QCOMPARE(graph.record().grid(), std::optional(colors));
+    }
+
     // A curve that raises before it draws anything leaves the history as it
     // was: what could be redone still can be, and a clearing still waits for
     // the grid that makes it one step.
@@ -383,7 +415,7 @@ private slots:
         QTest::newRow("a line")                   << drawn          << HistoryScript([](TestGraph &g) { Linear(g, -2, 3); })      << added;
         QTest::newRow("a point")                  << drawn          << HistoryScript([](TestGraph &g) { Point(g, 1, 2); })        << added;
         QTest::newRow("a parabola stopped part way") << drawn       << HistoryScript(StoppedParabola)                              << added;
-        QTest::newRow("a line that draws nothing") << drawn         << HistoryScript([](TestGraph &g) { Failing([&] { Linear(g, 1e37f, 0); }); }) << QStringList{"changed"};
+        QTest::newRow("a line that draws nothing") << drawn         << HistoryScript([](TestGraph &g) { Failing([&] { Linear(g, 1e37f, 0); }); }) << QStringList{};
         QTest::newRow("a curve undone")           << drawn          << HistoryScript([](TestGraph &g) { g.history().undo(); })    << QStringList{"removed", "changed"};
         QTest::newRow("a curve redone")           << undone         << HistoryScript([](TestGraph &g) { g.history().redo(); })    << QStringList{"added 1", "changed"};
         QTest::newRow("a clearing")               << drawn          << HistoryScript([](TestGraph &g) { g.clear(DesignBack); })   << replaced;

@@ -49,26 +49,38 @@ struct NoMarks
     static void dot(Single /*x*/, Single /*y*/) {}
 };
 
-// Raises the error that would stop the curve before it drew anything it
-// keeps: a parabola keeps the passes before its error, so only its first
-// counts; any other curve keeps nothing of a drawing an error stopped.
-void MapUntilKept(const RecordedCurve &curve)
+// Maps the curve as drawing it would, and gives the error that would stop
+// it. A parabola keeps the passes before its error: they become its record's.
+std::optional<platform::RuntimeError> MapAsDrawn(RecordedCurve &curve)
 {
-    if (const auto *parabola = std::get_if<RecordedParabola>(&curve)) {
-        RecordedParabola firstPass = *parabola;
-        firstPass.passes = 1;
-        std::int32_t passes = 0;
-        DrawCurve(NoMarks{}, firstPass, DrawArea{}, passes);
-        return;
+    std::int32_t passes = 0;
+    try {
+        if (auto *parabola = std::get_if<RecordedParabola>(&curve)) {
+            const auto counted = qScopeGuard([&] { parabola->passes = passes; });
+            DrawCurve(NoMarks{}, *parabola, DrawArea{}, passes);
+        } else {
+            DrawCurve(NoMarks{}, curve, DrawArea{});
+        }
+    } catch (const platform::RuntimeError &error) {
+        return error;
     }
-    DrawCurve(NoMarks{}, curve, DrawArea{});
+    return std::nullopt;
 }
+
+// Whether a curve whose drawing an error stopped drew nothing it keeps.
+bool DrawsNothing(const RecordedCurve &curve)
+{
+    const auto *parabola = std::get_if<RecordedParabola>(&curve);
+    return parabola == nullptr || parabola->passes == 0;
+}
+
+// Merges a grid into the clearing just before it.
+constexpr int ClearingAndItsGrid = 1;
 
 } // namespace
 
-// One drawn curve. Its first redo draws it onto the graph as it stands, and
-// finds how much of a parabola an error left; a redo after an undo draws the
-// whole record afresh.
+// One drawn curve, its record entry settled before the step is made: redo
+// records it and draws it onto the graph as it stands, undo takes it back.
 class GraphModel::CurveStep : public QUndoCommand
 {
 public:
@@ -77,73 +89,48 @@ public:
     {}
 
     void undo() override { m_model.takeBackLastCurve(); }
-
-    void redo() override
-    {
-        if (m_drawn) {
-            m_model.putBackCurve(m_curve);
-            return;
-        }
-        m_drawn = true;
-        // A curve that drew nothing is no step: the history deletes it.
-        if (!m_model.drawNewCurve(m_curve))
-            setObsolete(true);
-    }
+    void redo() override { m_model.addCurve(m_curve); }
 
 private:
     GraphModel &m_model;
     RecordedCurve m_curve;
-    bool m_drawn = false;
 };
 
-// One clearing, the grid drawn after it included: what it wiped, and what it
-// left. The wipe shows as soon as the graph is cleared, its window loaded
-// anew; the first redo draws the grid that completes the step.
-class GraphModel::ClearingStep : public QUndoCommand
+// One whole record shown in place of another: a clearing, a grid drawn over
+// the curves, a curve replaced. A clearing takes in the grid drawn straight
+// after it, the two being what the user did in one: a clearing whose grid
+// leaves the graph as it was is then no step.
+class GraphModel::RecordStep : public QUndoCommand
 {
 public:
-    ClearingStep(GraphModel &model, DrawingRecord wiped, std::optional<GridColors> grid, const QString &name)
-        : QUndoCommand(name), m_model(model), m_wiped(std::move(wiped)), m_grid(grid)
+    enum class Kind { Clearing, Grid, Replacing };
+
+    RecordStep(GraphModel &model, DrawingRecord after, Kind kind, const QString &name)
+        : QUndoCommand(name), m_model(model), m_before(model.record()), m_after(std::move(after)), m_kind(kind)
     {}
-
-    void undo() override { m_model.show(m_wiped); }
-
-    void redo() override
-    {
-        if (m_left) {
-            m_model.show(*m_left);
-            return;
-        }
-        if (m_grid)
-            m_model.paintGrid(*m_grid);
-        m_left = m_model.record();
-    }
-
-private:
-    GraphModel &m_model;
-    DrawingRecord m_wiped;
-    std::optional<GridColors> m_grid;
-    std::optional<DrawingRecord> m_left;
-};
-
-// One drawn curve replaced by another at its place: the whole record shown
-// with it, and the record as it was shown again on undo.
-class GraphModel::ReplaceStep : public QUndoCommand
-{
-public:
-    ReplaceStep(GraphModel &model, std::size_t index, const RecordedCurve &curve, const QString &name)
-        : QUndoCommand(name), m_model(model), m_before(model.record()), m_after(model.record())
-    {
-        m_after.replaceCurve(index, curve);
-    }
 
     void undo() override { m_model.show(m_before); }
     void redo() override { m_model.show(m_after); }
+
+    [[nodiscard]] int id() const override { return m_kind == Kind::Replacing ? -1 : ClearingAndItsGrid; }
+
+    bool mergeWith(const QUndoCommand *other) override
+    {
+        const auto *grid = dynamic_cast<const RecordStep *>(other);
+        if (m_kind != Kind::Clearing || grid == nullptr || grid->m_kind != Kind::Grid)
+            return false;
+        m_after = grid->m_after;
+        // Complete now: a later grid is a step of its own.
+        m_kind = Kind::Grid;
+        setObsolete(m_after == m_before);
+        return true;
+    }
 
 private:
     GraphModel &m_model;
     DrawingRecord m_before;
     DrawingRecord m_after;
+    Kind m_kind;
 };
 
 GraphModel::GraphModel(QSize logicalSize, Color freshColor, QUndoStack &history, QObject *parent)
@@ -153,106 +140,54 @@ GraphModel::GraphModel(QSize logicalSize, Color freshColor, QUndoStack &history,
 
 void GraphModel::clear(Color freshColor)
 {
-    const auto shown = qScopeGuard([this] { emit changed(); });
-    DrawingRecord wiped = std::exchange(m_record, DrawingRecord(freshColor));
-    if (!m_wiped)
-        m_wiped = std::move(wiped);
-    m_surface.setBackColor(freshColor);
-    emit recordReplaced();
+    DrawingRecord fresh(freshColor);
+    if (m_record == fresh)
+        return;
+    m_history.push(new RecordStep(*this, std::move(fresh), RecordStep::Kind::Clearing, m_stepNames[ClearingName]));
 }
 
+// The first grid, on the graph as loaded, is where the history starts; a grid
+// that leaves the graph as it was is no step.
 void GraphModel::drawGrid(const GridColors &colors)
 {
-    const auto shown = qScopeGuard([this] { emit changed(); });
-    if (!m_wiped)
-        m_wiped = m_record;
-    completeClearing(colors);
-}
-
-void GraphModel::paintGrid(const GridColors &colors)
-{
-    DrawGrid(m_surface, colors);
-    m_record.recordGrid(colors);
-    emit recordReplaced();
-}
-
-// What ends a clearing, the grid drawn after it or a curve, makes its step.
-// A clearing that wiped nothing the user drew, and changed no color, is no
-// step: the graph looks as it did. The first grid of the run is none either.
-void GraphModel::completeClearing(const std::optional<GridColors> &grid)
-{
-    if (!m_wiped)
+    DrawingRecord gridded(m_record.freshColor());
+    gridded.recordGrid(colors);
+    if (gridded == m_record)
         return;
-    DrawingRecord wiped = *std::exchange(m_wiped, std::nullopt);
-    const bool unchanged = wiped.curves().empty() && wiped.grid() == grid;
-    if (wiped.empty() || unchanged) {
-        if (grid)
-            paintGrid(*grid);
+    if (m_record.empty() && m_history.count() == 0) {
+        show(std::move(gridded));
         return;
     }
-    m_history.push(new ClearingStep(*this, std::move(wiped), grid, m_stepNames[ClearingName]));
+    m_history.push(new RecordStep(*this, std::move(gridded), RecordStep::Kind::Grid, m_stepNames[ClearingName]));
 }
 
-void GraphModel::draw(RecordedCurve curve)
+void GraphModel::drawCurve(RecordedCurve curve)
 {
-    // Pushing a step drops the steps that could be redone, even a step that
-    // then proves obsolete, and a clearing waiting for its grid is ended by
-    // the curve's step. Where either is at stake, a curve that would draw
-    // nothing raises here, before it is made a step.
-    if (m_wiped || m_history.canRedo())
-        MapUntilKept(curve);
-    completeClearing(m_record.grid());
+    const std::optional<platform::RuntimeError> failure = MapAsDrawn(curve);
+    if (failure && DrawsNothing(curve))
+        throw *failure;
     const QString &name = m_stepNames[static_cast<qsizetype>(curve.index())];
     m_history.push(new CurveStep(*this, std::move(curve), name));
-    if (std::optional<platform::RuntimeError> failure = std::exchange(m_failure, std::nullopt))
+    if (failure)
         throw *failure;
 }
 
-// Draws a new curve onto the graph as it stands and records it; a parabola
-// is recorded with the passes it drew before an error. The error is kept
-// for the routine to raise. Whether the curve was recorded.
-bool GraphModel::drawNewCurve(RecordedCurve &curve)
+void GraphModel::addCurve(const RecordedCurve &curve)
 {
-    try {
-        std::visit(
-            [this](auto &drawn) {
-                m_surface.setForeColor(drawn.color);
-                using Drawn = std::decay_t<decltype(drawn)>;
-                if constexpr (std::is_same_v<Drawn, RecordedParabola>) {
-                    std::int32_t passes = 0;
-                    const auto counted = qScopeGuard([&] { drawn.passes = passes; });
-                    DrawCurve(m_surface.pen(), drawn, DrawArea{}, passes);
-                } else {
-                    DrawCurve(m_surface.pen(), drawn);
-                }
-            },
-            curve);
-    } catch (const platform::RuntimeError &error) {
-        m_failure = error;
-        const auto *parabola = std::get_if<RecordedParabola>(&curve);
-        if (!parabola || parabola->passes == 0)
-            return false;
-    }
     m_record.recordCurve(curve);
+    std::visit([this](const auto &drawn) { m_surface.setForeColor(drawn.color); }, curve);
+    DrawCurve(m_surface.pen(), curve, DrawArea{});
     emit curveAdded(m_record.curves().size() - 1);
-    return true;
+    emit changed();
 }
 
 void GraphModel::takeBackLastCurve()
 {
     const bool taken = !m_record.curves().empty();
     m_record.removeLastCurve();
-    redraw();
+    m_surface = drawnAfresh(m_surface.devicePixelRatio());
     if (taken)
         emit lastCurveRemoved();
-    emit changed();
-}
-
-void GraphModel::putBackCurve(const RecordedCurve &curve)
-{
-    m_record.recordCurve(curve);
-    redraw();
-    emit curveAdded(m_record.curves().size() - 1);
     emit changed();
 }
 
@@ -261,38 +196,26 @@ void GraphModel::replaceCurve(std::size_t index, RecordedCurve curve)
     const RecordedCurve &old = m_record.curves().at(index);
     const Color color = std::visit([](const auto &drawn) { return drawn.color; }, old);
     std::visit([color](auto &replacing) { replacing.color = color; }, curve);
-    // A parabola is recorded with the passes it draws before an error.
-    if (auto *parabola = std::get_if<RecordedParabola>(&curve)) {
-        std::int32_t passes = 0;
-        try {
-            DrawCurve(NoMarks{}, *parabola, DrawArea{}, passes);
-        } catch (const platform::RuntimeError &) {
-            if (passes == 0)
-                throw;
-        }
-        parabola->passes = passes;
-    } else {
-        DrawCurve(NoMarks{}, curve, DrawArea{});
-    }
-    completeClearing(m_record.grid());
-    m_history.push(new ReplaceStep(*this, index, curve, m_stepNames[ReplacingName]));
+    if (const std::optional<platform::RuntimeError> failure = MapAsDrawn(curve); failure && DrawsNothing(curve))
+        throw *failure;
+    DrawingRecord replaced = m_record;
+    replaced.replaceCurve(index, curve);
+    m_history.push(new RecordStep(*this, std::move(replaced), RecordStep::Kind::Replacing, m_stepNames[ReplacingName]));
 }
 
 void GraphModel::plotPoint(Single &x, Single &y)
 {
-    const auto shown = qScopeGuard([this] { emit changed(); });
     const RecordedPoint point{x, y, m_record.foreColor()};
     WorldToCanvas(x, y);
-    draw(point);
+    drawCurve(point);
 }
 
 void GraphModel::plotSegment(Single &x1, Single &y1, Single &x2, Single &y2)
 {
-    const auto shown = qScopeGuard([this] { emit changed(); });
     const RecordedSegment segment{x1, y1, x2, y2, m_record.foreColor()};
     WorldToCanvas(x1, y1);
     WorldToCanvas(x2, y2);
-    draw(segment);
+    drawCurve(segment);
 }
 
 void GraphModel::plotLinear(const Single &m, const Single &c)
@@ -310,12 +233,6 @@ void GraphModel::plotDots(std::vector<WorldPoint> points, Color color)
     drawCurve(RecordedDots{std::move(points), color});
 }
 
-void GraphModel::drawCurve(RecordedCurve curve)
-{
-    const auto shown = qScopeGuard([this] { emit changed(); });
-    draw(std::move(curve));
-}
-
 GraphSurface GraphModel::drawnAfresh(double devicePixelRatio) const
 {
     GraphSurface fresh(m_logicalSize, devicePixelRatio, m_record.freshColor());
@@ -326,17 +243,9 @@ GraphSurface GraphModel::drawnAfresh(double devicePixelRatio) const
 void GraphModel::show(DrawingRecord record)
 {
     m_record = std::move(record);
-    redraw();
+    m_surface = drawnAfresh(m_surface.devicePixelRatio());
     emit recordReplaced();
     emit changed();
-}
-
-// The record drawn afresh after a step undone or redone; a clearing that
-// waited for its grid waits no more.
-void GraphModel::redraw()
-{
-    m_wiped.reset();
-    m_surface = drawnAfresh(m_surface.devicePixelRatio());
 }
 
 void GraphModel::setDevicePixelRatio(double devicePixelRatio)

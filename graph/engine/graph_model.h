@@ -2,14 +2,12 @@
 
 #include "graph/engine/drawing_record.h"
 #include "graph/engine/key_points.h"
-#include "platform/core/runtime_error.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QUndoStack>
 
 #include <cstddef>
-#include <optional>
 
 namespace graph {
 
@@ -24,9 +22,12 @@ class GraphModel : public QObject
 public:
     GraphModel(QSize logicalSize, Color freshColor, QUndoStack &history, QObject *parent = nullptr);
 
-    // The graph routines. Each is recorded, then drawn from its record; one
-    // stopped by an error keeps what it drew before, and is still one change.
-    // Point and segment leave the canvas coordinates in the caller's variables.
+    // The graph routines, each one step of history that draws it. A curve is
+    // first mapped without drawing, so that an error it raises is known
+    // before the step is made: one that would draw nothing raises it and
+    // changes nothing; a parabola stopped part way is recorded with the
+    // passes it draws, is one step, and then raises the error. Point and
+    // segment leave the canvas coordinates in the caller's variables.
     void drawGrid(const GridColors &colors);
     void plotPoint(Single &x, Single &y);
     void plotSegment(Single &x1, Single &y1, Single &x2, Single &y2);
@@ -42,7 +43,9 @@ public:
     // the error its drawing raises, before anything changes.
     void replaceCurve(std::size_t index, RecordedCurve curve);
     // Wipes everything: the graph shows nothing but that color, as a newly
-    // loaded window does. With the grid drawn after it, one step of history.
+    // loaded window does. One step of history, which takes in the grid drawn
+    // straight after it; a clearing whose grid leaves the graph as it was is
+    // no step.
     void clear(Color freshColor);
 
     [[nodiscard]] const DrawingRecord &record() const { return m_record; }
@@ -53,9 +56,6 @@ public:
     void setDevicePixelRatio(double devicePixelRatio);
     // The drawing as drawing it at that ratio from the start would give.
     [[nodiscard]] QImage rendered(double devicePixelRatio) const;
-    // Shows that record instead of the current one, drawing it afresh.
-    void show(DrawingRecord record);
-
 signals:
     // After each routine, and each step undone or redone.
     void changed();
@@ -69,30 +69,20 @@ signals:
 
 private:
     class CurveStep;
-    class ClearingStep;
-    class ReplaceStep;
+    class RecordStep;
 
-    void draw(RecordedCurve curve);
-    bool drawNewCurve(RecordedCurve &curve);
-    void completeClearing(const std::optional<GridColors> &grid);
-    void paintGrid(const GridColors &colors);
+    // What the steps do: a curve added to the record and drawn onto the graph
+    // as it stands, the last one taken back, a whole record shown instead.
+    void addCurve(const RecordedCurve &curve);
     void takeBackLastCurve();
-    void putBackCurve(const RecordedCurve &curve);
-    void redraw();
+    void show(DrawingRecord record);
     [[nodiscard]] GraphSurface drawnAfresh(double devicePixelRatio) const;
 
     QSize m_logicalSize;
     DrawingRecord m_record;
     GraphSurface m_surface;
-    // Undoing a step draws the graph again from the record as it stood before.
     QUndoStack &m_history;
     const QStringList m_stepNames;
-    // What the last clearing wiped, until the grid drawn after it completes
-    // the step.
-    std::optional<DrawingRecord> m_wiped;
-    // The error that stopped a curve's first drawing, inside its step's redo,
-    // kept until the step is pushed: an error may not cross the history.
-    std::optional<platform::RuntimeError> m_failure;
 };
 
 } // namespace graph
