@@ -345,7 +345,7 @@ void frmExplore::txtValue_Change(int index)
     const auto row = static_cast<std::size_t>(index);
     const graph::TypedValue typed =
         graph::ReadTypedValue(txtValue[index]->text(), exploration().coefficients().at(row).range);
-    const auto *fault = std::get_if<graph::ExploreFault>(&typed.read);
+    const auto *fault = std::get_if<graph::BoxFault>(&typed.read);
     lblValueFault[index]->setText(typed.verdict == graph::TypedVerdict::Refuse && fault ? fault->message : QString());
     if (typed.verdict == graph::TypedVerdict::Apply)
         exploration().setValue(row, std::get<double>(typed.read));
@@ -357,7 +357,7 @@ void frmExplore::txtValue_Commit(int index)
 {
     if (m_typing != index)
         return;
-    const std::optional<graph::ExploreFault> fault =
+    const std::optional<graph::BoxFault> fault =
         exploration().setValueText(static_cast<std::size_t>(index), txtValue[index]->text());
     lblValueFault[index]->setText(fault ? fault->message : QString());
     if (fault)
@@ -376,7 +376,7 @@ void frmExplore::txtValue_Cancel(int index)
 
 void frmExplore::Range_Commit(int index)
 {
-    const std::optional<graph::ExploreFault> fault = exploration().setRangeTexts(
+    const std::optional<graph::BoxFault> fault = exploration().setRangeTexts(
         static_cast<std::size_t>(index), txtFrom[index]->text(), txtTo[index]->text(), txtStep[index]->text());
     lblRangeFault[index]->setText(fault ? fault->message : QString());
 }

@@ -246,12 +246,11 @@ void frmTable::cboCurve_Click()
 // go once every box is good.
 void frmTable::Range_Change()
 {
-    const std::variant<graph::TableRange, graph::TableFault> read =
+    const std::variant<graph::TableRange, graph::BoxFault> read =
         graph::ReadTableRange(txtFrom->text(), txtTo->text(), txtStep->text());
-    const auto *fault = std::get_if<graph::TableFault>(&read);
-    const std::pair<QLabel *, graph::TableBox> labels[] = {{lblFromFault, graph::TableBox::From},
-                                                           {lblToFault, graph::TableBox::To},
-                                                           {lblStepFault, graph::TableBox::Step}};
+    const auto *fault = std::get_if<graph::BoxFault>(&read);
+    const std::pair<QLabel *, graph::Box> labels[] = {
+        {lblFromFault, graph::Box::From}, {lblToFault, graph::Box::To}, {lblStepFault, graph::Box::Step}};
     for (const auto &[label, box] : labels)
         label->setText(fault && fault->box == box ? fault->message : QString());
     if (fault)

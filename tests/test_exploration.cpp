@@ -324,7 +324,7 @@ private slots:
         QFETCH(QString, fault);
         const graph::TypedValue typed = graph::ReadTypedValue(text, range);
         QCOMPARE(typed.verdict, verdict);
-        const auto *refused = std::get_if<graph::ExploreFault>(&typed.read);
+        const auto *refused = std::get_if<graph::BoxFault>(&typed.read);
         if (verdict == graph::TypedVerdict::Refuse)
             QCOMPARE(refused ? refused->message : QString(), fault);
         if (verdict == graph::TypedVerdict::Apply)

@@ -75,25 +75,30 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("faultyBox"); // -1: none
+        QTest::addColumn<QString>("message");
         QTest::addColumn<int>("rows");
         const int none = -1;
-        const int from = static_cast<int>(TableBox::From);
-        const int to = static_cast<int>(TableBox::To);
-        const int step = static_cast<int>(TableBox::Step);
+        const int from = static_cast<int>(Box::From);
+        const int to = static_cast<int>(Box::To);
+        const int step = static_cast<int>(Box::Step);
+        const QString noNumber = QStringLiteral("ใส่ตัวเลข");
+        const QString offTheGrid = QStringLiteral("ต้องอยู่ระหว่าง -35 ถึง 35");
+        const QString belowFrom = QStringLiteral("ต้องไม่น้อยกว่าค่าเริ่มต้น");
+        const QString notAbove0 = QStringLiteral("ช่วงห่างต้องมากกว่า 0");
         // clang-format off
-        QTest::newRow("the defaults")              << "-5"   << "5"    << "1"    << none << 11;
-        QTest::newRow("the whole grid by halves")  << "-35"  << "35"   << "0.5"  << none << 141;
-        QTest::newRow("one row too many")          << "-35"  << "35"   << "0.49" << step << 0;
-        QTest::newRow("a typographic minus")       << "−2"   << "2"    << "2"    << none << 3;
-        QTest::newRow("spaces around")             << " -1 " << " 1 "  << " 1 "  << none << 3;
-        QTest::newRow("from beyond the grid")      << "-36"  << "5"    << "1"    << from << 0;
-        QTest::newRow("to beyond the grid")        << "-5"   << "35.5" << "1"    << to   << 0;
-        QTest::newRow("to below from")             << "3"    << "-3"   << "1"    << to   << 0;
-        QTest::newRow("a negative step")           << "-5"   << "5"    << "-1"   << step << 0;
-        QTest::newRow("a zero step")               << "-5"   << "5"    << "0"    << step << 0;
-        QTest::newRow("no number")                 << "abc"  << "5"    << "1"    << from << 0;
-        QTest::newRow("an empty box")              << "-5"   << ""     << "1"    << to   << 0;
-        QTest::newRow("an infinite step")          << "-5"   << "5"    << "1e999" << step << 0;
+        QTest::newRow("the defaults")              << "-5"   << "5"    << "1"     << none << QString()  << 11;
+        QTest::newRow("the whole grid by halves")  << "-35"  << "35"   << "0.5"   << none << QString()  << 141;
+        QTest::newRow("one row too many")          << "-35"  << "35"   << "0.49"  << step << QStringLiteral("เกิน 141 แถว: เพิ่มช่วงห่าง") << 0;
+        QTest::newRow("a typographic minus")       << "−2"   << "2"    << "2"     << none << QString()  << 3;
+        QTest::newRow("spaces around")             << " -1 " << " 1 "  << " 1 "   << none << QString()  << 3;
+        QTest::newRow("from beyond the grid")      << "-36"  << "5"    << "1"     << from << offTheGrid << 0;
+        QTest::newRow("to beyond the grid")        << "-5"   << "35.5" << "1"     << to   << offTheGrid << 0;
+        QTest::newRow("to below from")             << "3"    << "-3"   << "1"     << to   << belowFrom  << 0;
+        QTest::newRow("a negative step")           << "-5"   << "5"    << "-1"    << step << notAbove0  << 0;
+        QTest::newRow("a zero step")               << "-5"   << "5"    << "0"     << step << notAbove0  << 0;
+        QTest::newRow("no number")                 << "abc"  << "5"    << "1"     << from << noNumber   << 0;
+        QTest::newRow("an empty box")              << "-5"   << ""     << "1"     << to   << noNumber   << 0;
+        QTest::newRow("an infinite step")          << "-5"   << "5"    << "1e999" << step << noNumber   << 0;
         // clang-format on
     }
     void rangeFromTheBoxes()
@@ -102,15 +107,16 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, step);
         QFETCH(int, faultyBox);
+        QFETCH(QString, message);
         QFETCH(int, rows);
-        const std::variant<TableRange, TableFault> read = ReadTableRange(from, to, step);
+        const std::variant<TableRange, BoxFault> read = ReadTableRange(from, to, step);
         if (faultyBox < 0) {
             QVERIFY(std::holds_alternative<TableRange>(read));
             QCOMPARE(static_cast<int>(TableOf(Polynomial{0, 1, 0}, std::get<TableRange>(read)).size()), rows);
         } else {
-            QVERIFY(std::holds_alternative<TableFault>(read));
-            QCOMPARE(static_cast<int>(std::get<TableFault>(read).box), faultyBox);
-            QVERIFY(!std::get<TableFault>(read).message.isEmpty());
+            QVERIFY(std::holds_alternative<BoxFault>(read));
+            QCOMPARE(static_cast<int>(std::get<BoxFault>(read).box), faultyBox);
+            QCOMPARE(std::get<BoxFault>(read).message, message);
         }
     }
 

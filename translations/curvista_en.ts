@@ -292,6 +292,29 @@ and --help it takes the options every Qt program takes, such as
     </message>
 </context>
 <context>
+    <name>RangeBoxes</name>
+    <message>
+        <source>ใส่ตัวเลข</source>
+        <extracomment>Beside a box of the table of values or of the Explore Curve window that holds no number.</extracomment>
+        <translation>Enter a number</translation>
+    </message>
+    <message>
+        <source>ต้องอยู่ระหว่าง -%1 ถึง %1</source>
+        <extracomment>Beside the &quot;from&quot; or &quot;to&quot; box of a range: %1 is the largest size an end may have.</extracomment>
+        <translation>Must be from -%1 to %1</translation>
+    </message>
+    <message>
+        <source>ต้องไม่น้อยกว่าค่าเริ่มต้น</source>
+        <extracomment>Beside the &quot;to&quot; box of a range, when it is below &quot;from&quot;.</extracomment>
+        <translation>Must not be below the start</translation>
+    </message>
+    <message>
+        <source>ช่วงห่างต้องมากกว่า 0</source>
+        <extracomment>Beside the step box of a range.</extracomment>
+        <translation>The step must be greater than 0</translation>
+    </message>
+</context>
+<context>
     <name>RuntimeError</name>
     <message>
         <source>Invalid procedure call or argument</source>
@@ -359,26 +382,6 @@ and --help it takes the options every Qt program takes, such as
 </context>
 <context>
     <name>TableOfValues</name>
-    <message>
-        <source>ใส่ตัวเลข</source>
-        <extracomment>Beside a box of the table of values that holds no number.</extracomment>
-        <translation>Enter a number</translation>
-    </message>
-    <message>
-        <source>x ต้องอยู่ระหว่าง -35 ถึง 35</source>
-        <extracomment>Beside the &quot;x from&quot; or &quot;x to&quot; box of the table of values: the grid&apos;s range.</extracomment>
-        <translation>x must be from -35 to 35</translation>
-    </message>
-    <message>
-        <source>ต้องไม่น้อยกว่า x เริ่มต้น</source>
-        <extracomment>Beside the &quot;x to&quot; box of the table of values, when it is below &quot;x from&quot;.</extracomment>
-        <translation>Must not be less than the first x</translation>
-    </message>
-    <message>
-        <source>ช่วงห่างต้องมากกว่า 0</source>
-        <extracomment>Beside the step box of the table of values.</extracomment>
-        <translation>The step must be greater than 0</translation>
-    </message>
     <message>
         <source>เกิน %1 แถว: เพิ่มช่วงห่าง</source>
         <extracomment>Beside the step box of the table of values: %1 is the most rows a table has.</extracomment>
@@ -879,26 +882,6 @@ and --help it takes the options every Qt program takes, such as
 </context>
 <context>
     <name>graph::Exploration</name>
-    <message>
-        <source>ใส่ตัวเลข</source>
-        <extracomment>Beside a box of the Explore Curve window that holds no number.</extracomment>
-        <translation>Enter a number</translation>
-    </message>
-    <message>
-        <source>ต้องอยู่ระหว่าง -%1 ถึง %1</source>
-        <extracomment>Beside the &quot;from&quot; or &quot;to&quot; box of the Explore Curve window: %1 is the largest size an end may have.</extracomment>
-        <translation>Must be from -%1 to %1</translation>
-    </message>
-    <message>
-        <source>ต้องไม่น้อยกว่าค่าเริ่มต้น</source>
-        <extracomment>Beside the &quot;to&quot; box of the Explore Curve window, when it is below &quot;from&quot;.</extracomment>
-        <translation>Must not be below the start</translation>
-    </message>
-    <message>
-        <source>ช่วงห่างต้องมากกว่า 0</source>
-        <extracomment>Beside the step box of the Explore Curve window.</extracomment>
-        <translation>The step must be greater than 0</translation>
-    </message>
     <message>
         <source>ช่วงห่างเล็กเกินไป</source>
         <extracomment>Beside the step box of the Explore Curve window: the step is too small for the range.</extracomment>

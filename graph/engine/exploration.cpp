@@ -11,58 +11,42 @@
 
 namespace graph {
 
-namespace {
-
-// Steps that land on an end up to rounding count as on it.
-constexpr double Slack = 1e-9;
-
-bool InRange(double value, const ExploreRange &range)
-{
-    return value >= range.from - Slack && value <= range.to + Slack;
-}
-
-} // namespace
-
 long long ExploreRange::firstPosition() const
 {
-    return static_cast<long long>(std::ceil(from / step - Slack));
+    return static_cast<long long>(std::ceil(from / step - RoundingSlack));
+}
+
+bool ExploreRange::holds(double value) const
+{
+    return value >= from - RoundingSlack && value <= to + RoundingSlack;
 }
 
 long long ExploreRange::lastPosition() const
 {
-    return static_cast<long long>(std::floor(to / step + Slack));
+    return static_cast<long long>(std::floor(to / step + RoundingSlack));
 }
 
-std::variant<ExploreRange, ExploreFault> ReadExploreRange(const QString &from, const QString &to, const QString &step)
+std::variant<ExploreRange, BoxFault> ReadExploreRange(const QString &from, const QString &to, const QString &step)
 {
-    //: Beside a box of the Explore Curve window that holds no number.
-    const QString notANumber = Exploration::tr("ใส่ตัวเลข");
-    const std::optional<double> first = NumberIn(from);
-    if (!first)
-        return ExploreFault{ExploreBox::From, notANumber};
-    const std::optional<double> last = NumberIn(to);
-    if (!last)
-        return ExploreFault{ExploreBox::To, notANumber};
-    const std::optional<double> by = NumberIn(step);
-    if (!by)
-        return ExploreFault{ExploreBox::Step, notANumber};
-    const ExploreRange range{*first, *last, *by};
-    if (std::optional<ExploreFault> fault = FaultOfExploreRange(range))
+    const std::variant<RangeNumbers, BoxFault> numbers = NumbersInRangeBoxes(from, to, step);
+    if (const auto *fault = std::get_if<BoxFault>(&numbers))
+        return *fault;
+    const auto [first, last, by] = std::get<RangeNumbers>(numbers);
+    const ExploreRange range{first, last, by};
+    if (std::optional<BoxFault> fault = FaultOfExploreRange(range))
         return *std::move(fault);
     return range;
 }
 
-std::variant<double, ExploreFault> ReadExploreValue(const QString &text, const ExploreRange &range)
+std::variant<double, BoxFault> ReadExploreValue(const QString &text, const ExploreRange &range)
 {
     const std::optional<double> value = NumberIn(text);
     if (!value)
-        //: Beside a box of the Explore Curve window that holds no number.
-        return ExploreFault{ExploreBox::Value, Exploration::tr("ใส่ตัวเลข")};
-    if (!InRange(*value, range))
+        return BoxFault{Box::Value, NoNumberText()};
+    if (!range.holds(*value))
         //: Beside a coefficient's box in the Explore Curve window: %1 and %2 are the ends of its range.
-        return ExploreFault{ExploreBox::Value,
-                            Exploration::tr("ต้องอยู่ระหว่าง %1 ถึง %2")
-                                .arg(platform::DoubleToText(range.from), platform::DoubleToText(range.to))};
+        return BoxFault{Box::Value, Exploration::tr("ต้องอยู่ระหว่าง %1 ถึง %2")
+                                        .arg(platform::DoubleToText(range.from), platform::DoubleToText(range.to))};
     return *value;
 }
 
@@ -70,7 +54,7 @@ std::variant<double, ExploreFault> ReadExploreValue(const QString &text, const E
 // any value of a range, whose ends are at most four digits long.
 TypedValue ReadTypedValue(const QString &text, const ExploreRange &range)
 {
-    const std::variant<double, ExploreFault> read = ReadExploreValue(text, range);
+    const std::variant<double, BoxFault> read = ReadExploreValue(text, range);
     const auto *value = std::get_if<double>(&read);
     static const QString More = QStringLiteral("0123456789.");
     bool another = false;
@@ -80,7 +64,7 @@ TypedValue ReadTypedValue(const QString &text, const ExploreRange &range)
             if (another)
                 return;
             const QString longer = typed + next;
-            if (const std::optional<double> later = NumberIn(longer); later && InRange(*later, range)) {
+            if (const std::optional<double> later = NumberIn(longer); later && range.holds(*later)) {
                 reachable = true;
                 another = !value || *later != *value;
             }
@@ -95,29 +79,18 @@ TypedValue ReadTypedValue(const QString &text, const ExploreRange &range)
     return {reachable ? TypedVerdict::Apply : TypedVerdict::Refuse, read};
 }
 
-std::optional<ExploreFault> FaultOfExploreRange(const ExploreRange &range)
+std::optional<BoxFault> FaultOfExploreRange(const ExploreRange &range)
 {
     const auto [first, last, by] = range;
-    const auto tooFar = [](double end) { return !(std::abs(end) <= ExploreLimit); };
-    //: Beside the "from" or "to" box of the Explore Curve window: %1 is the largest size an end may have.
-    const QString tooFarText = Exploration::tr("ต้องอยู่ระหว่าง -%1 ถึง %1").arg(ExploreLimit);
-    if (tooFar(first))
-        return ExploreFault{ExploreBox::From, tooFarText};
-    if (tooFar(last))
-        return ExploreFault{ExploreBox::To, tooFarText};
-    if (last < first)
-        //: Beside the "to" box of the Explore Curve window, when it is below "from".
-        return ExploreFault{ExploreBox::To, Exploration::tr("ต้องไม่น้อยกว่าค่าเริ่มต้น")};
-    if (!(by > 0))
-        //: Beside the step box of the Explore Curve window.
-        return ExploreFault{ExploreBox::Step, Exploration::tr("ช่วงห่างต้องมากกว่า 0")};
+    if (std::optional<BoxFault> fault = FaultOfRange({first, last, by}, ExploreLimit))
+        return fault;
     if ((last - first) / by > static_cast<double>(ExploreMaxSteps) ||
         std::max(std::abs(first), std::abs(last)) / by > ExploreMaxPosition)
         //: Beside the step box of the Explore Curve window: the step is too small for the range.
-        return ExploreFault{ExploreBox::Step, Exploration::tr("ช่วงห่างเล็กเกินไป")};
+        return BoxFault{Box::Step, Exploration::tr("ช่วงห่างเล็กเกินไป")};
     if (range.firstPosition() > range.lastPosition())
         //: Beside the step box of the Explore Curve window: no step of this size lands inside the range.
-        return ExploreFault{ExploreBox::Step, Exploration::tr("ไม่มีค่าใดในช่วงนี้")};
+        return BoxFault{Box::Step, Exploration::tr("ไม่มีค่าใดในช่วงนี้")};
     return std::nullopt;
 }
 
@@ -218,20 +191,20 @@ void Exploration::setValue(std::size_t coefficient, double value)
     emit changed();
 }
 
-std::optional<ExploreFault> Exploration::setValueText(std::size_t coefficient, const QString &text)
+std::optional<BoxFault> Exploration::setValueText(std::size_t coefficient, const QString &text)
 {
-    const std::variant<double, ExploreFault> read = ReadExploreValue(text, m_coefficients.at(coefficient).range);
-    if (const auto *fault = std::get_if<ExploreFault>(&read))
+    const std::variant<double, BoxFault> read = ReadExploreValue(text, m_coefficients.at(coefficient).range);
+    if (const auto *fault = std::get_if<BoxFault>(&read))
         return *fault;
     setValue(coefficient, std::get<double>(read));
     return std::nullopt;
 }
 
-std::optional<ExploreFault> Exploration::setRangeTexts(std::size_t coefficient, const QString &from, const QString &to,
-                                                       const QString &step)
+std::optional<BoxFault> Exploration::setRangeTexts(std::size_t coefficient, const QString &from, const QString &to,
+                                                   const QString &step)
 {
-    const std::variant<ExploreRange, ExploreFault> read = ReadExploreRange(from, to, step);
-    if (const auto *fault = std::get_if<ExploreFault>(&read))
+    const std::variant<ExploreRange, BoxFault> read = ReadExploreRange(from, to, step);
+    if (const auto *fault = std::get_if<BoxFault>(&read))
         return *fault;
     ExploredCoefficient &changing = m_coefficients.at(coefficient);
     const auto &range = std::get<ExploreRange>(read);

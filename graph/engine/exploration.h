@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/engine/key_points.h"
+#include "graph/engine/range_boxes.h"
 
 #include <QObject>
 #include <QPointF>
@@ -21,6 +22,8 @@ struct ExploreRange
     double step = 0.1;
     bool operator==(const ExploreRange &) const = default;
 
+    // Whether the value lies in the range, up to rounding.
+    [[nodiscard]] bool holds(double value) const;
     // The ends as whole numbers of steps, as a slider counts them.
     [[nodiscard]] long long firstPosition() const;
     [[nodiscard]] long long lastPosition() const;
@@ -32,21 +35,13 @@ constexpr double ExploreLimit = 1000;
 constexpr long long ExploreMaxSteps = 1000000;
 constexpr double ExploreMaxPosition = 1e9;
 
-// Which box an entry is wrong in, and what is wrong, in words for the user.
-enum class ExploreBox { Value, From, To, Step };
-struct ExploreFault
-{
-    ExploreBox box;
-    QString message;
-};
-
 // The range the three boxes' texts give, or the first fault found in them.
-std::variant<ExploreRange, ExploreFault> ReadExploreRange(const QString &from, const QString &to, const QString &step);
+std::variant<ExploreRange, BoxFault> ReadExploreRange(const QString &from, const QString &to, const QString &step);
 // The first fault of a range read as numbers, if any.
-std::optional<ExploreFault> FaultOfExploreRange(const ExploreRange &range);
+std::optional<BoxFault> FaultOfExploreRange(const ExploreRange &range);
 
 // The value a coefficient's box gives inside that range, or what is wrong.
-std::variant<double, ExploreFault> ReadExploreValue(const QString &text, const ExploreRange &range);
+std::variant<double, BoxFault> ReadExploreValue(const QString &text, const ExploreRange &range);
 
 // What a value box's text asks for while it is being typed: to be applied
 // at once (a whole value in the range that typing on cannot turn into
@@ -57,7 +52,7 @@ enum class TypedVerdict { Apply, Wait, Refuse };
 struct TypedValue
 {
     TypedVerdict verdict;
-    std::variant<double, ExploreFault> read;
+    std::variant<double, BoxFault> read;
 };
 TypedValue ReadTypedValue(const QString &text, const ExploreRange &range);
 
@@ -150,10 +145,10 @@ public:
     void setValue(std::size_t coefficient, double value);
     // The value a box's text gives, or what is wrong with it; nothing changes
     // on a fault.
-    std::optional<ExploreFault> setValueText(std::size_t coefficient, const QString &text);
+    std::optional<BoxFault> setValueText(std::size_t coefficient, const QString &text);
     // The range the boxes give, the value snapped to it, or the first fault.
-    std::optional<ExploreFault> setRangeTexts(std::size_t coefficient, const QString &from, const QString &to,
-                                              const QString &step);
+    std::optional<BoxFault> setRangeTexts(std::size_t coefficient, const QString &from, const QString &to,
+                                          const QString &step);
 
     // Where its handles stand, in world coordinates.
     [[nodiscard]] std::vector<HandleAt> handles() const;

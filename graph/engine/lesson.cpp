@@ -144,11 +144,10 @@ public:
             numbers.push_back(number.toDouble());
         }
         const ExploreRange range{numbers[1], numbers[2], numbers[3]};
-        if (const std::optional<ExploreFault> fault = FaultOfExploreRange(range))
+        if (const std::optional<BoxFault> fault = FaultOfExploreRange(range))
             //: A lesson file's fault: %1 is the name of a coefficient to explore, %2 what is wrong with its range.
             return tr("ช่วงของค่า %1 ที่ให้สำรวจ: %2").arg(name, fault->message);
-        constexpr double Slack = 1e-9;
-        if (!(numbers[0] >= range.from - Slack && numbers[0] <= range.to + Slack))
+        if (!range.holds(numbers[0]))
             //: A lesson file's fault: %1 is the name of a coefficient to explore.
             return tr("ค่า %1 ที่ให้สำรวจอยู่นอกช่วงของมัน").arg(name);
         return ExploredCoefficient{name, numbers[0], range};

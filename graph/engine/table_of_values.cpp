@@ -7,62 +7,29 @@
 
 namespace graph {
 
-std::optional<double> NumberIn(QString text)
-{
-    text = text.trimmed().replace(QChar(0x2212), QLatin1Char('-'));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 namespace {
-
-QString Translated(const char *text)
-{
-    return QCoreApplication::translate("TableOfValues", text);
-}
 
 // How many rows the range gives; steps that land on "to" up to rounding count.
 long long RowCount(const TableRange &range)
 {
-    constexpr double Slack = 1e-9;
-    return static_cast<long long>(std::floor((range.to - range.from) / range.step + Slack)) + 1;
+    return static_cast<long long>(std::floor((range.to - range.from) / range.step + RoundingSlack)) + 1;
 }
 
 } // namespace
 
-std::variant<TableRange, TableFault> ReadTableRange(const QString &from, const QString &to, const QString &step)
+std::variant<TableRange, BoxFault> ReadTableRange(const QString &from, const QString &to, const QString &step)
 {
-    //: Beside a box of the table of values that holds no number.
-    const char *notANumber = QT_TRANSLATE_NOOP("TableOfValues", "ใส่ตัวเลข");
-    //: Beside the "x from" or "x to" box of the table of values: the grid's range.
-    const char *outsideTheGrid = QT_TRANSLATE_NOOP("TableOfValues", "x ต้องอยู่ระหว่าง -35 ถึง 35");
-    const std::optional<double> first = NumberIn(from);
-    if (!first)
-        return TableFault{TableBox::From, Translated(notANumber)};
-    if (std::abs(*first) > TableXLimit)
-        return TableFault{TableBox::From, Translated(outsideTheGrid)};
-    const std::optional<double> last = NumberIn(to);
-    if (!last)
-        return TableFault{TableBox::To, Translated(notANumber)};
-    if (std::abs(*last) > TableXLimit)
-        return TableFault{TableBox::To, Translated(outsideTheGrid)};
-    if (*last < *first)
-        //: Beside the "x to" box of the table of values, when it is below "x from".
-        return TableFault{TableBox::To, Translated(QT_TRANSLATE_NOOP("TableOfValues", "ต้องไม่น้อยกว่า x เริ่มต้น"))};
-    const std::optional<double> by = NumberIn(step);
-    if (!by)
-        return TableFault{TableBox::Step, Translated(notANumber)};
-    if (*by <= 0)
-        //: Beside the step box of the table of values.
-        return TableFault{TableBox::Step, Translated(QT_TRANSLATE_NOOP("TableOfValues", "ช่วงห่างต้องมากกว่า 0"))};
-    const TableRange range{*first, *last, *by};
+    const std::variant<RangeNumbers, BoxFault> numbers = NumbersInRangeBoxes(from, to, step);
+    if (const auto *fault = std::get_if<BoxFault>(&numbers))
+        return *fault;
+    const auto [first, last, by] = std::get<RangeNumbers>(numbers);
+    if (std::optional<BoxFault> fault = FaultOfRange({first, last, by}, TableXLimit))
+        return *std::move(fault);
+    const TableRange range{first, last, by};
     if (RowCount(range) > TableMaxRows)
         //: Beside the step box of the table of values: %1 is the most rows a table has.
-        return TableFault{TableBox::Step,
-                          Translated(QT_TRANSLATE_NOOP("TableOfValues", "เกิน %1 แถว: เพิ่มช่วงห่าง")).arg(TableMaxRows)};
+        return BoxFault{Box::Step,
+                        QCoreApplication::translate("TableOfValues", "เกิน %1 แถว: เพิ่มช่วงห่าง").arg(TableMaxRows)};
     return range;
 }
 

@@ -2,6 +2,7 @@
 
 #include "graph/engine/key_points.h"
 #include "graph/engine/mapping.h"
+#include "graph/engine/range_boxes.h"
 
 #include <QString>
 
@@ -25,20 +26,8 @@ struct TableRange
 constexpr double TableXLimit = GridLimit;
 constexpr int TableMaxRows = 141;
 
-// Which of the range's boxes an entry is wrong in, and what is wrong, in
-// words for the user.
-enum class TableBox { From, To, Step };
-struct TableFault
-{
-    TableBox box;
-    QString message;
-};
-
-// A number as typed in a box: a minus sign may be the typographic one.
-std::optional<double> NumberIn(QString text);
-
 // The range the three boxes' texts give, or the first fault found in them.
-std::variant<TableRange, TableFault> ReadTableRange(const QString &from, const QString &to, const QString &step);
+std::variant<TableRange, BoxFault> ReadTableRange(const QString &from, const QString &to, const QString &step);
 
 struct TableRow
 {
