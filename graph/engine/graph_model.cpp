@@ -4,6 +4,8 @@
 #include <QScopeGuard>
 #include <QUndoCommand>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -49,13 +51,28 @@ struct NoMarks
     static void dot(Single /*x*/, Single /*y*/) {}
 };
 
+// Whether every value of a parabola's passes stays so far inside a Single's
+// range, its mapping too, that no pass can raise an error.
+bool StaysFarInRange(const RecordedParabola &parabola)
+{
+    constexpr double Far = 1e30;
+    const double reach = std::max(std::abs(ParabolaStart), std::abs(ParabolaEnd));
+    const double largest = std::abs(double{parabola.a}) * reach * reach + std::abs(double{parabola.b}) * reach +
+                           std::abs(double{parabola.c});
+    return largest < Far; // false for a coefficient that is no number
+}
+
 // Maps the curve as drawing it would, and gives the error that would stop
 // it. A parabola keeps the passes before its error: they become its record's.
+// Mapping a parabola takes as long as drawing it: one that cannot fail is
+// left as it is.
 std::optional<platform::RuntimeError> MapAsDrawn(RecordedCurve &curve)
 {
     std::int32_t passes = 0;
     try {
         if (auto *parabola = std::get_if<RecordedParabola>(&curve)) {
+            if (StaysFarInRange(*parabola))
+                return std::nullopt;
             const auto counted = qScopeGuard([&] { parabola->passes = passes; });
             DrawCurve(NoMarks{}, *parabola, DrawArea{}, passes);
         } else {
