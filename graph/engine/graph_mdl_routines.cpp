@@ -32,9 +32,4 @@ void OpenLesson(GraphDocument &document, const QString &path)
     document.openLesson(path);
 }
 
-void SaveLesson(GraphDocument &document, const QString &path)
-{
-    document.saveLesson(path);
-}
-
 } // namespace graph_mdl

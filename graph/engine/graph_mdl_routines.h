@@ -14,6 +14,5 @@ void DrawGrid(GraphDocument &document);
 void PlotLinear(GraphDocument &document, const Single &m, const Single &c);
 void PlotParabola(GraphDocument &document, const Single &a, const Single &b, const Single &c);
 void OpenLesson(GraphDocument &document, const QString &path);
-void SaveLesson(GraphDocument &document, const QString &path);
 
 } // namespace graph_mdl
