@@ -3,6 +3,8 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -183,29 +185,33 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("fault");
         const QByteArray many = QByteArray(R"({"kind": "line", "m": 1, "c": 2},)").repeated(100000).chopped(1);
+        QJsonParseError parsing{};
+        static_cast<void>(QJsonDocument::fromJson("y = x + 1", &parsing));
+        const QString notJson =
+            QStringLiteral("ไม่ใช่ไฟล์ JSON (ที่ตำแหน่ง %1: %2)").arg(parsing.offset).arg(parsing.errorString());
         // clang-format off
-        QTest::newRow("not JSON")              << QByteArray("y = x + 1")                                       << "JSON";
-        QTest::newRow("another format")        << QByteArray(R"({"format": "drawing", "version": 1})")          << "Curvista";
-        QTest::newRow("a later version")       << LessonWith("").replace("\"version\": 1", "\"version\": 3")   << "3";
-        QTest::newRow("explored: a circle")    << ExploringLesson(R"({"kind": "circle"})")                     << "";
-        QTest::newRow("explored: no step")     << ExploringLesson(R"({"kind": "line", "m": {"value": 1, "from": 0, "to": 2}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << "m";
-        QTest::newRow("explored: end below start") << ExploringLesson(R"({"kind": "line", "m": {"value": 1, "from": 0, "to": 2, "step": 1}, "c": {"value": 0, "from": 2, "to": 0, "step": 1}})") << "c";
-        QTest::newRow("explored: a step of 0") << ExploringLesson(R"({"kind": "line", "m": {"value": 1, "from": 0, "to": 2, "step": 0}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << "m";
-        QTest::newRow("explored: beyond its range") << ExploringLesson(R"({"kind": "line", "m": {"value": 3, "from": 0, "to": 2, "step": 1}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << "m";
-        QTest::newRow("explored: a curve not drawn") << ExploringLesson(R"({"kind": "line", "curve": 3, "m": {"value": 1, "from": 0, "to": 2, "step": 1}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << "3";
-        QTest::newRow("explored: a curve of another kind") << ExploringLesson(R"({"kind": "line", "curve": 2, "m": {"value": 1, "from": 0, "to": 2, "step": 1}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << "2";
-        QTest::newRow("a missing coefficient") << LessonWith(R"({"kind": "parabola", "a": 1, "c": 2})")         << "b";
-        QTest::newRow("a coefficient in words")<< LessonWith(R"({"kind": "line", "m": "one", "c": 2})")         << "m";
-        QTest::newRow("beyond Single")         << LessonWith(R"({"kind": "line", "m": 1e39, "c": 2})")          << "m";
-        QTest::newRow("an unknown kind")       << LessonWith(R"({"kind": "circle", "r": 1})")                  << "1";
-        QTest::newRow("1,001 points")          << LessonWith(R"({"kind": "points", "points": [)" + QByteArray("[1, 2],").repeated(1001).chopped(1) + "]}") << "1000";
-        QTest::newRow("a point beyond the grid") << LessonWith(R"({"kind": "points", "points": [[1, 2], [0, 36]]})") << "[x, y]";
-        QTest::newRow("a point not a pair")    << LessonWith(R"({"kind": "points", "points": [[1, 2, 3]]})")   << "[x, y]";
-        QTest::newRow("a point in words")      << LessonWith(R"({"kind": "points", "points": [["1", 2]]})")    << "[x, y]";
-        QTest::newRow("no list of points")     << LessonWith(R"({"kind": "points"})")                          << "1000";
-        QTest::newRow("a bad colour")          << LessonWith("").replace("#646464", "grey?")                    << "";
-        QTest::newRow("100,000 curves")        << LessonWith(many)                                               << "100000";
-        QTest::newRow("50 MB")                 << QByteArray(50 * 1024 * 1024, ' ')                              << "MB";
+        QTest::newRow("not JSON")              << QByteArray("y = x + 1")                                       << notJson;
+        QTest::newRow("another format")        << QByteArray(R"({"format": "drawing", "version": 1})")          << QStringLiteral("ไม่ใช่ไฟล์บทเรียนของ Curvista");
+        QTest::newRow("a later version")       << LessonWith("").replace("\"version\": 1", "\"version\": 3")   << QStringLiteral("ไฟล์บทเรียนรุ่น 3 ใหม่กว่าที่โปรแกรมนี้อ่านได้");
+        QTest::newRow("explored: a circle")    << ExploringLesson(R"({"kind": "circle"})")                     << QStringLiteral("เส้นที่ให้สำรวจไม่ใช่เส้นตรงหรือพาราโบลา");
+        QTest::newRow("explored: no step")     << ExploringLesson(R"({"kind": "line", "m": {"value": 1, "from": 0, "to": 2}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << QStringLiteral("ค่า m ที่ให้สำรวจต้องมีค่า ช่วง และช่วงห่างเป็นตัวเลข");
+        QTest::newRow("explored: end below start") << ExploringLesson(R"({"kind": "line", "m": {"value": 1, "from": 0, "to": 2, "step": 1}, "c": {"value": 0, "from": 2, "to": 0, "step": 1}})") << QStringLiteral("ช่วงของค่า c ที่ให้สำรวจ: ต้องไม่น้อยกว่าค่าเริ่มต้น");
+        QTest::newRow("explored: a step of 0") << ExploringLesson(R"({"kind": "line", "m": {"value": 1, "from": 0, "to": 2, "step": 0}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << QStringLiteral("ช่วงของค่า m ที่ให้สำรวจ: ช่วงห่างต้องมากกว่า 0");
+        QTest::newRow("explored: beyond its range") << ExploringLesson(R"({"kind": "line", "m": {"value": 3, "from": 0, "to": 2, "step": 1}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << QStringLiteral("ค่า m ที่ให้สำรวจอยู่นอกช่วงของมัน");
+        QTest::newRow("explored: a curve not drawn") << ExploringLesson(R"({"kind": "line", "curve": 3, "m": {"value": 1, "from": 0, "to": 2, "step": 1}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << QStringLiteral("เส้นที่ 3 ที่ให้สำรวจไม่มีในบทเรียนหรือเป็นเส้นคนละชนิด");
+        QTest::newRow("explored: a curve of another kind") << ExploringLesson(R"({"kind": "line", "curve": 2, "m": {"value": 1, "from": 0, "to": 2, "step": 1}, "c": {"value": 0, "from": 0, "to": 2, "step": 1}})") << QStringLiteral("เส้นที่ 2 ที่ให้สำรวจไม่มีในบทเรียนหรือเป็นเส้นคนละชนิด");
+        QTest::newRow("a missing coefficient") << LessonWith(R"({"kind": "parabola", "a": 1, "c": 2})")         << QStringLiteral("เส้นที่ 1 ไม่มีค่า b");
+        QTest::newRow("a coefficient in words")<< LessonWith(R"({"kind": "line", "m": "one", "c": 2})")         << QStringLiteral("ค่า m ของเส้นที่ 1 ไม่ใช่ตัวเลข");
+        QTest::newRow("beyond Single")         << LessonWith(R"({"kind": "line", "m": 1e39, "c": 2})")          << QStringLiteral("ค่า m ของเส้นที่ 1 เกินช่วงที่วาดได้");
+        QTest::newRow("an unknown kind")       << LessonWith(R"({"kind": "circle", "r": 1})")                  << QStringLiteral("เส้นที่ 1 ไม่ใช่เส้นตรงหรือพาราโบลา");
+        QTest::newRow("1,001 points")          << LessonWith(R"({"kind": "points", "points": [)" + QByteArray("[1, 2],").repeated(1001).chopped(1) + "]}") << QStringLiteral("รายการที่ 1 ต้องมีรายการจุดไม่เกิน 1000 จุด");
+        QTest::newRow("a point beyond the grid") << LessonWith(R"({"kind": "points", "points": [[1, 2], [0, 36]]})") << QStringLiteral("จุดในรายการที่ 1 ต้องเป็นคู่ [x, y] ที่อยู่ระหว่าง -35 ถึง 35");
+        QTest::newRow("a point not a pair")    << LessonWith(R"({"kind": "points", "points": [[1, 2, 3]]})")   << QStringLiteral("จุดในรายการที่ 1 ต้องเป็นคู่ [x, y] ที่อยู่ระหว่าง -35 ถึง 35");
+        QTest::newRow("a point in words")      << LessonWith(R"({"kind": "points", "points": [["1", 2]]})")    << QStringLiteral("จุดในรายการที่ 1 ต้องเป็นคู่ [x, y] ที่อยู่ระหว่าง -35 ถึง 35");
+        QTest::newRow("no list of points")     << LessonWith(R"({"kind": "points"})")                          << QStringLiteral("รายการที่ 1 ต้องมีรายการจุดไม่เกิน 1000 จุด");
+        QTest::newRow("a bad colour")          << LessonWith("").replace("#646464", "grey?")                    << QStringLiteral("สีทั้งสี่ในไฟล์ไม่ครบหรือไม่ถูกต้อง");
+        QTest::newRow("100,000 curves")        << LessonWith(many)                                               << QStringLiteral("มีเส้นกราฟ 100000 เส้น เกิน 10000 เส้นที่เปิดได้");
+        QTest::newRow("50 MB")                 << QByteArray(50 * 1024 * 1024, ' ')                              << QStringLiteral("ไฟล์ใหญ่เกิน 4 MB");
         // clang-format on
     }
     void badFilesAreRefused()
@@ -219,8 +225,8 @@ private slots:
             QFAIL("no error raised");
         } catch (const platform::RuntimeError &error) {
             QCOMPARE(error.number(), 75);
-            QVERIFY2(error.message().contains(QDir::toNativeSeparators(path)), qPrintable(error.message()));
-            QVERIFY2(error.message().contains(fault), qPrintable(error.message()));
+            QCOMPARE(error.message(),
+                     QStringLiteral("เปิดบทเรียน %1 ไม่ได้: %2").arg(QDir::toNativeSeparators(path), fault));
         }
     }
 
