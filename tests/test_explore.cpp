@@ -684,6 +684,8 @@ private slots:
         speeds->setFocus();
         QTest::keyClick(speeds, Qt::Key_Down);
         QCOMPARE(speeds->currentText(), QStringLiteral("เร็ว"));
+        // The pace of each speed is the sweep's own, tested with it.
+        QCOMPARE(Document().sweep().speed(), graph::SweepSpeed::Fast);
         QCOMPARE(Sweeping(), std::optional<std::size_t>(0));
         const double at = explore.exploration().coefficients()[0].value;
         QTRY_VERIFY(explore.exploration().coefficients()[0].value != at);

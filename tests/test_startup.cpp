@@ -41,7 +41,7 @@ class TestStartup : public QObject
 private slots:
     void cleanup() { ResetProgram(); }
 
-    // Runs first: nothing has set the colors yet.
+    // A program made afresh: nothing has set the colors yet.
     void colorsAreZeroBeforeMain()
     {
         QCOMPARE(platform::ColorValue(Document().colors().AxisColor), 0U);
