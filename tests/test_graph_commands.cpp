@@ -420,6 +420,18 @@ private slots:
             QTest::keyClick(&graph, Qt::Key_S, Qt::ControlModifier);
             picture = QImage(m_answers.saveTarget->path);
             QCOMPARE(picture.size(), QSize(465, 465) * scale);
+            // The drawing itself, known apart from how it is rendered: the
+            // curves in the plot color across much of the picture, and the
+            // axes across all of it.
+            const auto pixelsOf = [&picture](QRgb color) {
+                qsizetype count = 0;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        count += picture.pixel(x, y) == color ? 1 : 0;
+                return count;
+            };
+            QVERIFY(pixelsOf(qRgb(255, 0, 0)) >= 400 * scale);
+            QVERIFY(pixelsOf(qRgb(100, 100, 100)) >= 2 * 440 * scale);
             // Nothing but the letters added to the drawing at that scale: no address.
             const QImage drawn = graph.document().model().rendered(scale);
             QList<QRect> letters;
