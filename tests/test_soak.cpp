@@ -148,13 +148,11 @@ private slots:
         auto *speeds = explore.findChild<QComboBox *>(QStringLiteral("cboSpeed"));
         speeds->setCurrentIndex(speeds->count() - 1);
         explore.controlArray<QPushButton>("cmdPlay").at(2)->click();
-        auto *tick = Document().sweep().findChild<platform::FrameTicker *>(QStringLiteral("tmrSweep"));
         int moves = 0;
         connect(&explore.exploration(), &graph::Exploration::changed, this, [&moves] { ++moves; });
-        const qint64 growth = Soak([&] {
-            QTest::qWait(1);
-            Q_EMIT tick->timeout();
-        });
+        // A frame's time each round, on the sweep's own clock: no waiting.
+        constexpr double Frame = 1000.0 / 60;
+        const qint64 growth = Soak([&] { Document().sweep().advance(Frame); });
         QCOMPARE(Document().sweep().sweeping(), std::optional<std::size_t>(2));
         QVERIFY2(moves > Rounds / 2, qPrintable(QString::number(moves)));
         QVERIFY2(growth < AllowedGrowth, qPrintable(QString::number(growth)));

@@ -19,18 +19,36 @@ const screens = [
   { name: 'tablet-landscape', viewport: { width: 1180, height: 820 - 80 }, deviceScaleFactor: 2, ...handheld },
 ];
 
+// Polls until the condition holds, for at most a minute.
+async function until(condition, what) {
+  const deadline = Date.now() + 60000;
+  while (!(await condition())) {
+    if (Date.now() > deadline)
+      throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+// The frame after the one now being made: what the program drew is shown.
+const shown = (page) => page.evaluate(() => new Promise((resolve) =>
+  requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
 (async () => {
   fs.mkdirSync(out, { recursive: true });
   for (const { name, panelOnly, ...screen } of screens) {
     const { context, close } = await launchFresh(screen);
     const page = context.pages()[0] || await context.newPage();
     await page.goto(url);
-    await page.waitForSelector('#qtcanvas', { state: 'visible', timeout: 60000 });
-    await page.waitForTimeout(4000); // the splash has gone
+    // The page keeps the site once the splash has gone and the panel comes.
+    await until(() => page.evaluate(() => navigator.serviceWorker.getRegistration().then((found) => found !== undefined)),
+                'the panel');
+    await shown(page);
     // The linear dialog opened from the panel, where the page puts it.
     if (!panelOnly) {
+      const before = await page.screenshot();
       await page.keyboard.press('Space');
-      await page.waitForTimeout(1000);
+      await until(async () => !(await page.screenshot()).equals(before), 'the linear dialog');
+      await shown(page);
     }
     const fitted = await page.evaluate(() => document.documentElement.classList.contains('fitted'));
     process.stdout.write(`${name}: viewport ${screen.viewport.width}x${screen.viewport.height}, ` +
