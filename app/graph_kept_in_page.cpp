@@ -31,7 +31,7 @@ GraphKeptInPage::GraphKeptInPage(graph::GraphDocument &document, Writer write)
     connect(&m_exploring, &QTimer::timeout, this, &GraphKeptInPage::keep);
     const graph::Exploration &exploration = document.exploration();
     for (const auto moved : {&graph::Exploration::changed, &graph::Exploration::started,
-                             &graph::Exploration::drawnChanged, &graph::Exploration::activeChanged})
+                             &graph::Exploration::startedFromChanged, &graph::Exploration::activeChanged})
         connect(&exploration, moved, this, &GraphKeptInPage::keepExplorationSoon);
 }
 

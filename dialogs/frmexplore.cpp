@@ -213,7 +213,7 @@ frmExplore::frmExplore(graph::GraphDocument &document)
     const graph::Exploration &shown = m_document.exploration();
     connect(&shown, &graph::Exploration::started, this, &frmExplore::ShowRows);
     connect(&shown, &graph::Exploration::changed, this, &frmExplore::ShowExploration);
-    connect(&shown, &graph::Exploration::drawnChanged, this, &frmExplore::ShowReplaceable);
+    connect(&shown, &graph::Exploration::startedFromChanged, this, &frmExplore::ShowReplaceable);
     connect(&m_document.sweep(), &graph::ExplorationSweep::sweepingChanged, this, &frmExplore::ShowSweep);
     cboSpeed->setCurrentIndex(static_cast<int>(m_document.sweep().speed()));
     ShowRows();
@@ -309,7 +309,7 @@ void frmExplore::ShowSweep()
 
 void frmExplore::ShowReplaceable()
 {
-    cmdReplace->setEnabled(exploration().drawn().has_value());
+    cmdReplace->setEnabled(exploration().startedFrom().has_value());
 }
 
 // A new curve of the kind chosen, keeping the slope (as b) and c; a new

@@ -58,7 +58,7 @@ private slots:
             .coefficients = {{QStringLiteral("a"), 1, {-10, 10, 0.1}},
                              {QStringLiteral("b"), 0, {-3, 3, 0.5}},
                              {QStringLiteral("c"), 3, {-35, 35, 0.1}}},
-            .drawn = 0,
+            .startedFrom = 0,
         };
         QCOMPARE(std::get<graph::Lesson>(lesson).exploration, std::optional(expected));
 

@@ -138,10 +138,10 @@ double Exploration::Snapped(const ExploreRange &range, double value)
     return std::round(static_cast<double>(position) * range.step * Decimals) / Decimals;
 }
 
-void Exploration::start(ExploredKind kind, const Polynomial &curve, std::optional<std::size_t> drawn)
+void Exploration::start(ExploredKind kind, const Polynomial &curve, std::optional<std::size_t> startedFrom)
 {
     m_kind = kind;
-    m_drawn = drawn;
+    m_startedFrom = startedFrom;
     m_nudged.reset();
     m_coefficients.clear();
     const std::vector<double> values =
@@ -152,27 +152,27 @@ void Exploration::start(ExploredKind kind, const Polynomial &curve, std::optiona
         m_coefficients.push_back({names[index], Snapped(range, values[index]), range});
     }
     emit started();
-    emit drawnChanged();
+    emit startedFromChanged();
     emit changed();
 }
 
 void Exploration::restore(const ExplorationState &state)
 {
     m_kind = state.kind;
-    m_drawn = state.drawn;
+    m_startedFrom = state.startedFrom;
     m_nudged.reset();
     m_coefficients = state.coefficients;
     for (ExploredCoefficient &coefficient : m_coefficients)
         coefficient.value = Snapped(coefficient.range, coefficient.value);
     emit started();
-    emit drawnChanged();
+    emit startedFromChanged();
     emit changed();
 }
 
-void Exploration::setDrawn(std::optional<std::size_t> drawn)
+void Exploration::setStartedFrom(std::optional<std::size_t> place)
 {
-    if (std::exchange(m_drawn, drawn) != drawn)
-        emit drawnChanged();
+    if (std::exchange(m_startedFrom, place) != place)
+        emit startedFromChanged();
 }
 
 void Exploration::setActive(bool active)

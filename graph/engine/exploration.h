@@ -105,7 +105,7 @@ struct ExplorationState
 {
     ExploredKind kind = ExploredKind::Line;
     std::vector<ExploredCoefficient> coefficients;
-    std::optional<std::size_t> drawn;
+    std::optional<std::size_t> startedFrom;
     bool operator==(const ExplorationState &) const = default;
 };
 
@@ -125,17 +125,20 @@ public:
     explicit Exploration(QObject *parent = nullptr);
 
     // Starts afresh on that curve, each range its default and each value
-    // snapped to it; drawn names its place among the record's curves.
-    void start(ExploredKind kind, const Polynomial &curve, std::optional<std::size_t> drawn = std::nullopt);
+    // snapped to it; startedFrom names the drawn curve's place among the
+    // record's curves, if it started from one.
+    void start(ExploredKind kind, const Polynomial &curve, std::optional<std::size_t> startedFrom = std::nullopt);
 
     // Takes up that state again, each value snapped to its range.
     void restore(const ExplorationState &state);
-    [[nodiscard]] ExplorationState state() const { return {m_kind, m_coefficients, m_drawn}; }
+    [[nodiscard]] ExplorationState state() const { return {m_kind, m_coefficients, m_startedFrom}; }
 
     [[nodiscard]] ExploredKind kind() const { return m_kind; }
     [[nodiscard]] const std::vector<ExploredCoefficient> &coefficients() const { return m_coefficients; }
-    [[nodiscard]] const std::optional<std::size_t> &drawn() const { return m_drawn; }
-    void setDrawn(std::optional<std::size_t> drawn);
+    // The place among the record's curves of the drawn curve it started
+    // from, which Replace the Curve replaces; none for a new curve.
+    [[nodiscard]] const std::optional<std::size_t> &startedFrom() const { return m_startedFrom; }
+    void setStartedFrom(std::optional<std::size_t> place);
 
     // Shown over the graph, with a window to move it, or not.
     [[nodiscard]] bool active() const { return m_active; }
@@ -183,7 +186,7 @@ signals:
     void changed();
     // It started afresh or was restored: its kind and ranges may be others.
     void started();
-    void drawnChanged();
+    void startedFromChanged();
     void activeChanged();
 
 private:
@@ -198,7 +201,7 @@ private:
 
     ExploredKind m_kind = ExploredKind::Line;
     std::vector<ExploredCoefficient> m_coefficients;
-    std::optional<std::size_t> m_drawn;
+    std::optional<std::size_t> m_startedFrom;
     bool m_active = false;
     double m_handlesApart = 0;
     std::optional<double> m_heldOffset;

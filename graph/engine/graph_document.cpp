@@ -206,23 +206,23 @@ void GraphDocument::drawExploredCurve()
     drawCurve(ExploredEquation(m_exploration));
     const std::size_t after = m_model.record().curves().size();
     if (after > before)
-        m_exploration.setDrawn(after - 1);
+        m_exploration.setStartedFrom(after - 1);
 }
 
 void GraphDocument::replaceExploredCurve()
 {
-    if (const std::optional<std::size_t> drawn = m_exploration.drawn())
+    if (const std::optional<std::size_t> drawn = m_exploration.startedFrom())
         drawCurve(ExploredEquation(m_exploration), drawn);
 }
 
 void GraphDocument::followDrawingWhileExploring()
 {
-    const std::optional<std::size_t> &drawn = m_exploration.drawn();
+    const std::optional<std::size_t> &drawn = m_exploration.startedFrom();
     if (!drawn)
         return;
     const std::vector<RecordedCurve> &curves = m_model.record().curves();
     if (*drawn >= curves.size() || ExploredKindOf(curves[*drawn]) != m_exploration.kind())
-        m_exploration.setDrawn(std::nullopt);
+        m_exploration.setStartedFrom(std::nullopt);
 }
 
 void GraphDocument::clear()
@@ -262,9 +262,9 @@ void GraphDocument::drawLesson(const Lesson &lesson)
     std::optional<ExplorationState> exploring = lesson.exploration;
     // Past the last curve where no drawn curve is explored.
     const std::size_t exploredPlace =
-        exploring ? exploring->drawn.value_or(lesson.curves.size()) : lesson.curves.size();
+        exploring ? exploring->startedFrom.value_or(lesson.curves.size()) : lesson.curves.size();
     if (exploring)
-        exploring->drawn.reset();
+        exploring->startedFrom.reset();
     {
         //: The step the Undo command names after a lesson file was opened.
         m_history.beginMacro(tr("เปิดบทเรียน"));
@@ -281,7 +281,7 @@ void GraphDocument::drawLesson(const Lesson &lesson)
             }
             // A curve left out moves the later ones down the record.
             if (place == exploredPlace && m_model.record().curves().size() > drawnBefore)
-                exploring->drawn = drawnBefore;
+                exploring->startedFrom = drawnBefore;
         }
     }
     // Told once the lesson stands whole, never from inside its step.

@@ -126,8 +126,8 @@ public:
                                                         {QLatin1String("from"), coefficient.range.from},
                                                         {QLatin1String("to"), coefficient.range.to},
                                                         {QLatin1String("step"), coefficient.range.step}});
-        if (state.drawn)
-            object.insert(QLatin1String("curve"), static_cast<qint64>(*state.drawn) + 1);
+        if (state.startedFrom)
+            object.insert(QLatin1String("curve"), static_cast<qint64>(*state.startedFrom) + 1);
         return object;
     }
 
@@ -183,7 +183,7 @@ public:
         if (!ofItsKind)
             //: A lesson file's fault: %1 is the place, among the lesson's curves, of the curve to explore.
             return tr("เส้นที่ %1 ที่ให้สำรวจไม่มีในบทเรียนหรือเป็นเส้นคนละชนิด").arg(curve.toVariant().toString());
-        state.drawn = index;
+        state.startedFrom = index;
         return state;
     }
 
@@ -259,12 +259,12 @@ Lesson LessonOf(const DrawingRecord &record, const GridColors &inForce,
 {
     Lesson lesson{.colors = record.grid().value_or(inForce), .curves = {}, .exploration = exploring};
     if (lesson.exploration)
-        lesson.exploration->drawn.reset();
+        lesson.exploration->startedFrom.reset();
     const std::vector<RecordedCurve> &drawn = record.curves();
     for (std::size_t place = 0; place < drawn.size(); ++place) {
         const RecordedCurve &curve = drawn[place];
-        if (exploring && exploring->drawn == place)
-            lesson.exploration->drawn = lesson.curves.size();
+        if (exploring && exploring->startedFrom == place)
+            lesson.exploration->startedFrom = lesson.curves.size();
         if (const auto *line = std::get_if<RecordedLinear>(&curve))
             lesson.curves.emplace_back(LessonLine{line->m, line->c});
         else if (const auto *parabola = std::get_if<RecordedParabola>(&curve))
