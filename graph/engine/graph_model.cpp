@@ -15,33 +15,6 @@ namespace graph {
 
 namespace {
 
-// What the Undo command calls the steps: one name for each kind of curve, in
-// the order of RecordedCurve's kinds, then the clearing and the replacing.
-// Made once per graph and shared by its steps, which a long session has thousands of.
-QStringList StepNames()
-{
-    static_assert(std::variant_size_v<RecordedCurve> == 5);
-    return {
-        //: The step the Undo command names after a point was drawn.
-        GraphModel::tr("เขียนจุด"),
-        //: The step the Undo command names after a segment was drawn.
-        GraphModel::tr("เขียนส่วนของเส้นตรง"),
-        //: The step the Undo command names after a straight line was drawn.
-        GraphModel::tr("เขียนกราฟเส้นตรง"),
-        //: The step the Undo command names after a parabola was drawn.
-        GraphModel::tr("เขียนกราฟพาราโบลา"),
-        //: The step the Undo command names after the points of a table of values were plotted.
-        GraphModel::tr("เขียนจุดจากตาราง"),
-        //: The step the Undo command names after the clear button wiped the graph.
-        GraphModel::tr("ลบทั้งหมด"),
-        //: The step the Undo command names after a drawn curve was replaced by the one explored.
-        GraphModel::tr("แทนเส้นกราฟ"),
-    };
-}
-
-constexpr qsizetype ClearingName = std::variant_size_v<RecordedCurve>;
-constexpr qsizetype ReplacingName = ClearingName + 1;
-
 // A pen that marks nothing: drawing a curve with it only maps the curve,
 // raising what the mapping raises.
 struct NoMarks
@@ -150,9 +123,37 @@ private:
     Kind m_kind;
 };
 
+// What the Undo command calls the steps: one name for each kind of curve, in
+// the order of RecordedCurve's kinds, then the clearing's and the
+// replacing's. Made once per graph and shared by its steps, which a long
+// session has thousands of.
+GraphModel::StepNames GraphModel::NamesOfTheSteps()
+{
+    static_assert(std::variant_size_v<RecordedCurve> == 5);
+    return {
+        .curves =
+            {
+                //: The step the Undo command names after a point was drawn.
+                tr("เขียนจุด"),
+                //: The step the Undo command names after a segment was drawn.
+                tr("เขียนส่วนของเส้นตรง"),
+                //: The step the Undo command names after a straight line was drawn.
+                tr("เขียนกราฟเส้นตรง"),
+                //: The step the Undo command names after a parabola was drawn.
+                tr("เขียนกราฟพาราโบลา"),
+                //: The step the Undo command names after the points of a table of values were plotted.
+                tr("เขียนจุดจากตาราง"),
+            },
+        //: The step the Undo command names after the clear button wiped the graph.
+        .clearing = tr("ลบทั้งหมด"),
+        //: The step the Undo command names after a drawn curve was replaced by the one explored.
+        .replacing = tr("แทนเส้นกราฟ"),
+    };
+}
+
 GraphModel::GraphModel(QSize logicalSize, Color freshColor, QUndoStack &history, QObject *parent)
     : QObject(parent), m_logicalSize(logicalSize), m_record(freshColor), m_surface(logicalSize, 1.0, freshColor),
-      m_history(history), m_stepNames(StepNames())
+      m_history(history), m_stepNames(NamesOfTheSteps())
 {}
 
 void GraphModel::clear(Color freshColor)
@@ -160,7 +161,7 @@ void GraphModel::clear(Color freshColor)
     DrawingRecord fresh(freshColor);
     if (m_record == fresh)
         return;
-    m_history.push(new RecordStep(*this, std::move(fresh), RecordStep::Kind::Clearing, m_stepNames[ClearingName]));
+    m_history.push(new RecordStep(*this, std::move(fresh), RecordStep::Kind::Clearing, m_stepNames.clearing));
 }
 
 // The first grid, on the graph as loaded, is where the history starts; a grid
@@ -175,7 +176,7 @@ void GraphModel::drawGrid(const GridColors &colors)
         show(std::move(gridded));
         return;
     }
-    m_history.push(new RecordStep(*this, std::move(gridded), RecordStep::Kind::Grid, m_stepNames[ClearingName]));
+    m_history.push(new RecordStep(*this, std::move(gridded), RecordStep::Kind::Grid, m_stepNames.clearing));
 }
 
 void GraphModel::drawCurve(RecordedCurve curve)
@@ -183,7 +184,7 @@ void GraphModel::drawCurve(RecordedCurve curve)
     const std::optional<platform::RuntimeError> failure = MapAsDrawn(curve);
     if (failure && DrawsNothing(curve))
         throw *failure;
-    const QString &name = m_stepNames[static_cast<qsizetype>(curve.index())];
+    const QString &name = m_stepNames.curves[static_cast<qsizetype>(curve.index())];
     m_history.push(new CurveStep(*this, std::move(curve), name));
     if (failure)
         throw *failure;
@@ -217,7 +218,7 @@ void GraphModel::replaceCurve(std::size_t index, RecordedCurve curve)
         throw *failure;
     DrawingRecord replaced = m_record;
     replaced.replaceCurve(index, curve);
-    m_history.push(new RecordStep(*this, std::move(replaced), RecordStep::Kind::Replacing, m_stepNames[ReplacingName]));
+    m_history.push(new RecordStep(*this, std::move(replaced), RecordStep::Kind::Replacing, m_stepNames.replacing));
 }
 
 void GraphModel::plotPoint(Single &x, Single &y)

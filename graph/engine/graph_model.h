@@ -82,7 +82,15 @@ private:
     DrawingRecord m_record;
     GraphSurface m_surface;
     QUndoStack &m_history;
-    const QStringList m_stepNames;
+    // What the Undo command calls the steps.
+    struct StepNames
+    {
+        QStringList curves; // in the order of RecordedCurve's kinds
+        QString clearing;
+        QString replacing;
+    };
+    static StepNames NamesOfTheSteps();
+    const StepNames m_stepNames;
 };
 
 } // namespace graph
