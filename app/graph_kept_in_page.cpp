@@ -10,9 +10,9 @@ constexpr char StorageKey[] = "curvista-graph";
 
 } // namespace
 
-PageKeeping KeepingOf(const QString &lesson, const QString &bare)
+AddressAndStorage AddressAndStorageFor(const QString &lesson, const QString &startingLesson)
 {
-    if (lesson == bare)
+    if (lesson == startingLesson)
         return {};
     if (lesson.size() <= AddressLessonLimit)
         return {.fragment = lesson, .stored = {}};
@@ -20,7 +20,7 @@ PageKeeping KeepingOf(const QString &lesson, const QString &bare)
 }
 
 GraphKeptInPage::GraphKeptInPage(graph::GraphDocument &document, Writer write)
-    : m_document(document), m_bare(document.lessonLinkFragment()), m_write(std::move(write))
+    : m_document(document), m_startingLesson(document.lessonLinkFragment()), m_write(std::move(write))
 {
     m_pending.setSingleShot(true);
     m_pending.setInterval(0);
@@ -51,10 +51,10 @@ QString GraphKeptInPage::KeptLesson()
 
 void GraphKeptInPage::keep()
 {
-    m_write(KeepingOf(m_document.lessonLinkFragment(), m_bare));
+    m_write(AddressAndStorageFor(m_document.lessonLinkFragment(), m_startingLesson));
 }
 
-void GraphKeptInPage::WriteToPage(const PageKeeping &keeping)
+void GraphKeptInPage::WriteToPage(const AddressAndStorage &keeping)
 {
     // Stored first: a reload between the two finds the address's mark kept.
     platform::SetTabStorageItem(StorageKey, keeping.stored);

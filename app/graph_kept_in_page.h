@@ -8,15 +8,14 @@
 
 #include <functional>
 
-// Where the page keeps the graph: the lesson in its address after "#", or,
+// What the page keeps the graph in: the lesson in its address after "#", or,
 // for a lesson longer than an address should be, a mark there and the lesson
-// in the tab's own storage; the graph the page starts with keeps the bare
-// address.
-struct PageKeeping
+// in the tab's own storage.
+struct AddressAndStorage
 {
     QString fragment;
     QString stored;
-    bool operator==(const PageKeeping &) const = default;
+    bool operator==(const AddressAndStorage &) const = default;
 };
 
 // The longest lesson an address carries; browsers take far longer ones, but
@@ -25,7 +24,9 @@ constexpr qsizetype AddressLessonLimit = 8000;
 // The fragment that says the graph is in the tab's storage.
 inline constexpr char StoredGraphMark[] = "graph-kept-in-tab";
 
-PageKeeping KeepingOf(const QString &lesson, const QString &bare);
+// Both empty for the lesson of the graph the page started with: its address
+// stays bare.
+AddressAndStorage AddressAndStorageFor(const QString &lesson, const QString &startingLesson);
 
 // The page keeps the graph through a reload, a tab the browser discarded
 // and brought back, or a tab reopened, by writing it down at each step of the
@@ -34,7 +35,7 @@ PageKeeping KeepingOf(const QString &lesson, const QString &bare);
 class GraphKeptInPage : public QObject
 {
 public:
-    using Writer = std::function<void(const PageKeeping &)>;
+    using Writer = std::function<void(const AddressAndStorage &)>;
     // The document as it is now is the bare graph. What is kept goes to the
     // page's address and the tab's storage, or to the writer given.
     explicit GraphKeptInPage(graph::GraphDocument &document, Writer write = WriteToPage);
@@ -47,12 +48,13 @@ public:
     [[nodiscard]] static QString KeptLesson();
 
 private:
-    static void WriteToPage(const PageKeeping &keeping);
+    static void WriteToPage(const AddressAndStorage &keeping);
     void keep();
     void keepExplorationSoon();
 
     graph::GraphDocument &m_document;
-    const QString m_bare;
+    // The graph the page started with, which leaves the address bare.
+    const QString m_startingLesson;
     const Writer m_write;
     // A burst of steps (a lesson opened) is written down once.
     QTimer m_pending;

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-Q_DECLARE_METATYPE(PageKeeping)
+Q_DECLARE_METATYPE(AddressAndStorage)
 
 class TestGraphKeptInPage : public QObject
 {
@@ -18,21 +18,22 @@ private slots:
     void theLessonGoesWhereItFits_data()
     {
         QTest::addColumn<QString>("lesson");
-        QTest::addColumn<PageKeeping>("kept");
+        QTest::addColumn<AddressAndStorage>("kept");
         const QString bare = QStringLiteral("lesson=bare");
         const QString longest = QStringLiteral("lesson=") + QString(AddressLessonLimit - 7, QLatin1Char('A'));
         const QString longer = longest + QLatin1Char('A');
         const QString mark = QString::fromLatin1(StoredGraphMark);
-        QTest::newRow("the bare graph") << bare << PageKeeping{};
-        QTest::newRow("a line") << QStringLiteral("lesson=line") << PageKeeping{QStringLiteral("lesson=line"), {}};
-        QTest::newRow("the longest address") << longest << PageKeeping{longest, {}};
-        QTest::newRow("one longer") << longer << PageKeeping{mark, longer};
+        QTest::newRow("the bare graph") << bare << AddressAndStorage{};
+        QTest::newRow("a line") << QStringLiteral("lesson=line")
+                                << AddressAndStorage{QStringLiteral("lesson=line"), {}};
+        QTest::newRow("the longest address") << longest << AddressAndStorage{longest, {}};
+        QTest::newRow("one longer") << longer << AddressAndStorage{mark, longer};
     }
     void theLessonGoesWhereItFits()
     {
         QFETCH(QString, lesson);
-        QFETCH(PageKeeping, kept);
-        QCOMPARE(KeepingOf(lesson, QStringLiteral("lesson=bare")), kept);
+        QFETCH(AddressAndStorage, kept);
+        QCOMPARE(AddressAndStorageFor(lesson, QStringLiteral("lesson=bare")), kept);
     }
 
     // An exploration is kept with the graph once its moves settle, a run of
@@ -43,8 +44,9 @@ private slots:
         graph::GraphDocument document(QSize(465, 465), platform::Color{0xFFFFFF});
         document.drawGrid();
         document.plotParabola(1, 0, -4);
-        std::vector<PageKeeping> written;
-        const GraphKeptInPage kept(document, [&written](const PageKeeping &keeping) { written.push_back(keeping); });
+        std::vector<AddressAndStorage> written;
+        const GraphKeptInPage kept(document,
+                                   [&written](const AddressAndStorage &keeping) { written.push_back(keeping); });
         document.exploreCurve(0);
         for (int step = 1; step <= 70; ++step)
             document.exploration().setValue(2, -4 + step * 0.1);
@@ -65,7 +67,7 @@ private slots:
         document.endExploration();
         QTRY_COMPARE(written.size(), std::size_t{2});
         // The graph as the page started with it: the bare address.
-        QCOMPARE(written.back(), PageKeeping{});
+        QCOMPARE(written.back(), AddressAndStorage{});
     }
 };
 
