@@ -1,7 +1,7 @@
 #include "graph_marks.h"
 
+#include "graph/engine/curve_sketch.h"
 #include "graph/engine/graph_model.h"
-#include "graph/engine/typed_curve.h"
 
 #include <QPainter>
 #include <QPen>

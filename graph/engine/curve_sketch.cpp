@@ -1,4 +1,4 @@
-#include "typed_curve.h"
+#include "curve_sketch.h"
 
 #include "graph/engine/mapping.h"
 #include "platform/core/twips.h"

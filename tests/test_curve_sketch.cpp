@@ -39,7 +39,7 @@ const QString KeyPointsItem = QStringLiteral("แสดงจุดสำคั�
 
 // An equation dialog sketches the curve its equation line describes over the
 // graph, where the graph's menu asks for it; the sketch is never drawn.
-class TestTypedCurve : public QObject
+class TestCurveSketch : public QObject
 {
     Q_OBJECT
 
@@ -144,5 +144,5 @@ private slots:
     }
 };
 
-CURVISTA_TEST_MAIN(TestTypedCurve)
-#include "test_typed_curve.moc"
+CURVISTA_TEST_MAIN(TestCurveSketch)
+#include "test_curve_sketch.moc"

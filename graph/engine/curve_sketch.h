@@ -5,6 +5,8 @@
 class QColor;
 class QPainter;
 
+// Curves painted over the graph, never part of the drawing: the ones being
+// typed into the equation dialogs and the one being explored.
 namespace graph {
 
 // Sketches a curve not yet drawn as a thin dashed line over a graph painted
