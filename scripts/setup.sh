@@ -27,7 +27,7 @@ run_packages=(
 )
 test_packages=(
   "${run_packages[@]}"
-  pkg-config clang-format clang-tidy cppcheck
+  pkg-config clang-format clang-tidy cppcheck ccache
   clang libclang-rt-14-dev libbenchmark-dev
   xdotool imagemagick x11-utils openbox
   at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 dbus dbus-daemon poppler-utils
@@ -39,7 +39,7 @@ test_packages=(
 # msiinfo reads it back.
 windows_packages=(
   "${run_packages[@]}"
-  qt6-base-dev-tools dpkg-dev
+  qt6-base-dev-tools dpkg-dev ccache
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
   wine wine64 nsis msitools wixl
   xdotool imagemagick x11-utils python3 python3-pyatspi gir1.2-atspi-2.0 python3-xlib
