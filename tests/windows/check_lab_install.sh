@@ -6,7 +6,9 @@
 # it starts, from the Start menu too, and a lesson file opens in it through
 # its type; removing it leaves no file, shortcut or registry entry behind.
 # A newer MSI over an older one leaves one installation, the newer.
-# In a Wine prefix of these tests' own (WINEPREFIX).
+# In a Wine prefix of these tests' own (WINEPREFIX), on a display (the window
+# checks need one); the program's name and the MSIs' versions come from the
+# build: CURVISTA_PRODUCT, CURVISTA_MSI_VERSION, CURVISTA_NEWER_MSI_VERSION.
 #   check_lab_install.sh msi MSI FOLDER
 #   check_lab_install.sh setup SETUP FOLDER
 #   check_lab_install.sh upgrade MSI FOLDER NEWER_MSI
@@ -38,6 +40,10 @@ clean_up() {
 }
 trap clean_up EXIT
 [ -d "$WINEPREFIX/drive_c/windows/system32" ] || fail "no Wine prefix at $WINEPREFIX"
+[ -n "${DISPLAY:-}" ] || fail "no display: the program's windows cannot be checked"
+product=${CURVISTA_PRODUCT:?the program name and version, as --version says it}
+version=${CURVISTA_MSI_VERSION:?the version of the MSI}
+newer_version=${CURVISTA_NEWER_MSI_VERSION:?the version of the newer MSI}
 
 installed=$(winepath -u "$(windows_path %ProgramFiles%)\\Curvista")
 all_users_menu=$(winepath -u "$(windows_path %ProgramData%)\\Microsoft\\Windows\\Start Menu\\Programs")
@@ -120,9 +126,9 @@ installing=true
 install
 if [ "$kind" = upgrade ]; then
   echo "A newer version replaces it"
-  [ "$(entries | cut -f3)" = 1.0.0 ] || fail "not one installed version 1.0.0: $(entries)"
+  [ "$(entries | cut -f3)" = "$version" ] || fail "not one installed version $version: $(entries)"
   wine msiexec /i "$(winepath -w "$newer")" /qn || fail "msiexec /i of the newer version failed"
-  [ "$(entries | cut -f3)" = 1.0.1 ] || fail "not one installed version 1.0.1:"$'\n'"$(entries)"
+  [ "$(entries | cut -f3)" = "$newer_version" ] || fail "not one installed version $newer_version:"$'\n'"$(entries)"
   folders=$(cd "$installed/.." && find . -maxdepth 1 -iname '*curvista*' | sort)
   [ "$folders" = ./Curvista ] || fail "not one folder: $folders"
 fi
@@ -140,7 +146,7 @@ while read -r name value; do
   query "$key" /v "$name" | grep -qF "$value" || fail "the installed programs' $name is not $value"
 done <<EOF
 Publisher Brisvane
-DisplayName Curvista 1.0
+DisplayName $product
 EOF
 [ "$kind" = setup ] || query "$key" /v HelpLink | grep -qF https://curvista.example/ || fail "no help link"
 if query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Curvista' >/dev/null; then
@@ -154,23 +160,21 @@ query 'HKLM\Software\Classes\Curvista.Lesson\shell\open\command' /ve |
 if query 'HKCU\Software\Classes\.curvista' >/dev/null; then fail "the lesson type is the current user's"; fi
 
 echo "The installed program starts"
-wine "$installed/curvista.exe" --version | tr -d '\r' | grep -qx "Curvista 1.0" || fail "the installed program did not answer"
-if [ -n "${DISPLAY:-}" ]; then
-  echo "From the Start menu: the panel and the graph, without curves"
-  graph=$(shows_panel_and_graph wine start /unix "$shortcut")
-  empty=$(curves_drawn "$graph" -1 "the graph is not drawn")
-  end_wine_server
-  echo "A lesson file, opened as Explorer opens it: its curves on the graph"
-  mkdir "$work/my lessons"
-  lesson="$work/my lessons/two curves.curvista"
-  echo '{"format": "curvista-lesson", "version": 1, "colours": {"axes": "#646464", "grid": "#dcdcdc",
-         "curves": "#000000", "paper": "#ffffff"}, "curves": [{"kind": "line", "m": 1, "c": 10},
-         {"kind": "parabola", "a": 1, "b": 0, "c": -4}]}' >"$lesson"
-  graph=$(shows_panel_and_graph wine start /unix "$lesson")
-  drawn=$(curves_drawn "$graph" $((empty + 500)) "the lesson's curves are not drawn ($empty black pixels without the lesson)")
-  echo "($drawn black pixels, $empty without the lesson)"
-  end_wine_server
-fi
+wine "$installed/curvista.exe" --version | tr -d '\r' | grep -qxF "$product" || fail "the installed program did not answer"
+echo "From the Start menu: the panel and the graph, without curves"
+graph=$(shows_panel_and_graph wine start /unix "$shortcut")
+empty=$(curves_drawn "$graph" -1 "the graph is not drawn")
+end_wine_server
+echo "A lesson file, opened as Explorer opens it: its curves on the graph"
+mkdir "$work/my lessons"
+lesson="$work/my lessons/two curves.curvista"
+echo '{"format": "curvista-lesson", "version": 1, "colours": {"axes": "#646464", "grid": "#dcdcdc",
+       "curves": "#000000", "paper": "#ffffff"}, "curves": [{"kind": "line", "m": 1, "c": 10},
+       {"kind": "parabola", "a": 1, "b": 0, "c": -4}]}' >"$lesson"
+graph=$(shows_panel_and_graph wine start /unix "$lesson")
+drawn=$(curves_drawn "$graph" $((empty + 500)) "the lesson's curves are not drawn ($empty black pixels without the lesson)")
+echo "($drawn black pixels, $empty without the lesson)"
+end_wine_server
 
 echo "Removing it leaves nothing behind"
 uninstall
