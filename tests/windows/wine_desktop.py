@@ -130,7 +130,12 @@ class Screen:
         def there():
             moved = next((w for w in self.windows(self.xdotool("getwindowname", window[0]).strip())
                           if w[0] == window[0]), None)
-            return moved if moved and moved[1:3] == tuple(place) else None
+            if moved and moved[1:3] == tuple(place):
+                return moved
+            # A program still placing the window itself, on a busy machine,
+            # puts it back after the move: asked again until it stays.
+            self.xdotool("windowmove", window[0], str(place[0]), str(place[1]))
+            return None
         return wait_for(there, f"the window to move to {place}")
 
     def error_output(self):
