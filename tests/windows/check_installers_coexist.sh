@@ -56,7 +56,11 @@ installing=true
 # Installing and removing, each expected to succeed.
 msi_install() { wine msiexec /i "$(winepath -w "$1")" /qn || fail "msiexec /i $(basename "$1") failed"; }
 msi_remove() { wine msiexec /x "$(winepath -w "$1")" /qn || fail "msiexec /x $(basename "$1") failed"; }
-setup_install() { wine "$@" || fail "$(basename "$1") ${*:2} failed"; }
+# Checked only once every process the installer started has ended.
+setup_install() {
+  wine "$@" || fail "$(basename "$1") ${*:2} failed"
+  timeout 300 wineserver -w || fail "$(basename "$1") ${*:2} did not finish"
+}
 setup_remove() {
   # It copies itself away and returns at once: wait until the copy has ended.
   wine "$1/uninstall.exe" /S || fail "the uninstaller in $1 failed"
@@ -102,7 +106,7 @@ setup_installed() {
     fail "the installer's files differ in $installed"
   query "$hive\\$setup_entry" /v DisplayVersion | grep -q "REG_SZ *$version$" || fail "not version $version in $hive"
   query "$hive\\$setup_entry" /v InstallLocation | grep -qF "$(winepath -w "$installed")" ||
-    fail "the $hive entry does not name $installed"
+    fail "the $hive entry does not name $installed: $(query "$hive\\$setup_entry" /v InstallLocation 2>&1)"
   [ "$(lesson_command $hive)" = "$(opens_with "$installed")" ] || fail "lessons do not open with the program in $installed"
   if [ "$where" = machine ]; then
     [ "$(entries | wc -l)" = 1 ] || fail "not one entry in the installed programs: $(entries)"
