@@ -114,18 +114,28 @@ QJsonArray Pair(QSize size)
     return {size.width(), size.height()};
 }
 
-// What a page needs to place the splash where the program will: the sizes
-// its layout for small pages makes room for, the frame it draws around a
-// window and the splash's own size, all in logical pixels but the frame.
+// The limits of each arrangement of the windows, as the page's script
+// evaluates them: [width, height, less, over].
+QJsonArray Arrangements()
+{
+    QJsonArray arrangements;
+    for (const page_layout::Arrangement &arrangement :
+         page_layout::Arrangements(DesignedWindowSizes(), platform::PageWindowFrame())) {
+        QJsonArray limits;
+        for (const page_layout::ScaleLimit &limit : arrangement.limits)
+            limits.append(QJsonArray{limit.width, limit.height, limit.less, limit.over});
+        arrangements.append(limits);
+    }
+    return arrangements;
+}
+
+// What a page needs to place the splash where the program will: the scale
+// the program's layout for small pages takes, as limits to evaluate for the
+// page's size, and the splash's own size in logical pixels.
 bool WritePageLayout(const QString &file)
 {
-    const page_layout::WindowSizes sizes = DesignedWindowSizes();
-    const QMarginsF frame = platform::PageWindowFrame();
     const QJsonObject layout{
-        {QStringLiteral("graph"), Pair(sizes.graph)},
-        {QStringLiteral("panel"), Pair(sizes.panel)},
-        {QStringLiteral("largestDialog"), Pair(sizes.largestDialog)},
-        {QStringLiteral("frame"), QJsonArray{frame.left(), frame.top(), frame.right(), frame.bottom()}},
+        {QStringLiteral("arrangements"), Arrangements()},
         {QStringLiteral("splash"), Pair(frmMain().size())},
     };
     QFile out(file);

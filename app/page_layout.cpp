@@ -36,38 +36,57 @@ Dock PanelAboveTool(QSize panel, QSize tool)
     return {QSizeF(std::max(panel.width(), tool.width()) + Gap, panel.height() + tool.height() + 2 * Gap), 1, 2};
 }
 
-// The largest scale at which the graph and its dock fit the page.
-double ScaleWithDockBelow(QSizeF viewport, QSize graph, const Dock &dock, QMarginsF frame)
+// The graph and the room beside it below it, or to its right: the graph as
+// wide (or as tall) as the page, the two together as tall (or as wide), the
+// room's frames counted at full size.
+Arrangement DockBelow(QSize graph, const Dock &dock, QMarginsF frame)
 {
-    return std::min(
-        {viewport.width() / graph.width(),
-         (viewport.height() - dock.framesDown * (frame.top() + frame.bottom())) / (graph.height() + dock.size.height()),
-         (viewport.width() - dock.framesAcross * (frame.left() + frame.right())) / dock.size.width()});
+    return {true,
+            {{1, 0, 0, static_cast<double>(graph.width())},
+             {0, 1, dock.framesDown * (frame.top() + frame.bottom()), graph.height() + dock.size.height()},
+             {1, 0, dock.framesAcross * (frame.left() + frame.right()), dock.size.width()}}};
 }
 
-double ScaleWithDockRight(QSizeF viewport, QSize graph, const Dock &dock, QMarginsF frame)
+Arrangement DockRight(QSize graph, const Dock &dock, QMarginsF frame)
 {
-    return std::min(
-        {viewport.height() / graph.height(),
-         (viewport.width() - dock.framesAcross * (frame.left() + frame.right())) / (graph.width() + dock.size.width()),
-         (viewport.height() - dock.framesDown * (frame.top() + frame.bottom())) / dock.size.height()});
+    return {false,
+            {{0, 1, 0, static_cast<double>(graph.height())},
+             {1, 0, dock.framesAcross * (frame.left() + frame.right()), graph.width() + dock.size.width()},
+             {0, 1, dock.framesDown * (frame.top() + frame.bottom()), dock.size.height()}}};
 }
 
 } // namespace
 
-Fit FitPage(QSizeF viewport, const WindowSizes &sizes, QMarginsF frame, QSize tool)
+double Arrangement::scaleAt(QSizeF viewport) const
+{
+    double scale = limits.front().at(viewport);
+    for (const ScaleLimit &limit : limits)
+        scale = std::min(scale, limit.at(viewport));
+    return scale;
+}
+
+std::vector<Arrangement> Arrangements(const WindowSizes &sizes, QMarginsF frame, QSize tool)
 {
     std::vector<Dock> docks{PanelOrDialog(sizes)};
     if (!tool.isEmpty())
         docks = {PanelBesideTool(sizes.panel, tool), PanelAboveTool(sizes.panel, tool)};
+    std::vector<Arrangement> arrangements;
+    for (const Dock &dock : docks) {
+        arrangements.push_back(DockBelow(sizes.graph, dock, frame));
+        arrangements.push_back(DockRight(sizes.graph, dock, frame));
+    }
+    return arrangements;
+}
+
+Fit FitPage(QSizeF viewport, const WindowSizes &sizes, QMarginsF frame, QSize tool)
+{
     Fit fit;
     fit.scale = 0;
-    for (const Dock &dock : docks) {
-        const double below = ScaleWithDockBelow(viewport, sizes.graph, dock, frame);
-        const double right = ScaleWithDockRight(viewport, sizes.graph, dock, frame);
-        if (std::max(below, right) > fit.scale) {
-            fit.dockBelow = below >= right;
-            fit.scale = std::max(below, right);
+    for (const Arrangement &arrangement : Arrangements(sizes, frame, tool)) {
+        const double scale = arrangement.scaleAt(viewport);
+        if (scale > fit.scale) {
+            fit.scale = scale;
+            fit.dockBelow = arrangement.dockBelow;
         }
     }
     fit.screen = viewport / fit.scale;
