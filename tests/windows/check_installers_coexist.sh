@@ -18,27 +18,6 @@ set -euo pipefail
 case=$1 msi=$2 setup=$3 folder=$4 newer_msi=$5 newer_setup=$6 message_box=$7
 # shellcheck source=lab_prefix.sh
 . "$(dirname "$0")/lab_prefix.sh"
-end_wine_server
-work=$(mktemp -d)
-installing=false
-# After a failure, whatever is installed is removed all the same, so that the
-# tests after this one start on a clean prefix.
-clean_up() {
-  if [ $? -ne 0 ] && $installing; then
-    echo "(removing what was installed)"
-    end_wine_server
-    for package in "$msi" "$newer_msi"; do
-      wine msiexec /x "$(winepath -w "$package")" /qn >/dev/null 2>&1 || true
-    done
-    for installed in "${machine_folder:-}" "${user_folder:-}"; do
-      [ ! -e "$installed/uninstall.exe" ] || wine "$installed/uninstall.exe" /S >/dev/null 2>&1 || true
-      timeout 300 wineserver -w || true
-    done
-  fi
-  end_wine_server
-  rm -rf "$work"
-}
-trap clean_up EXIT
 [ -d "$WINEPREFIX/drive_c/windows/system32" ] || fail "no Wine prefix at $WINEPREFIX"
 [ -n "${DISPLAY:-}" ] || fail "no display (DISPLAY) for the installers' messages"
 for file in "$msi" "$setup" "$newer_msi" "$newer_setup" "$message_box"; do
@@ -51,7 +30,7 @@ msi_values='HKLM\Software\Curvista'
 setup_entry='Software\Microsoft\Windows\CurrentVersion\Uninstall\Curvista'
 before=$(traces)
 [ -z "$before" ] || fail "Curvista is in the prefix already:"$'\n'"$before"
-installing=true
+remove_on_failure "$msi" "$newer_msi" -- "$machine_folder" "$user_folder"
 
 # Installing and removing, each expected to succeed.
 msi_install() { wine msiexec /i "$(winepath -w "$1")" /qn || fail "msiexec /i $(basename "$1") failed"; }

@@ -17,28 +17,6 @@ set -euo pipefail
 kind=$1 installer=$2 folder=$3 newer=${4:-}
 # shellcheck source=lab_prefix.sh
 . "$(dirname "$0")/lab_prefix.sh"
-end_wine_server
-work=$(mktemp -d)
-installing=false
-# After a failure, what is installed is removed all the same, so that the
-# tests after this one start on a clean prefix.
-clean_up() {
-  if [ $? -ne 0 ] && $installing; then
-    echo "(removing what was installed)"
-    end_wine_server
-    if [ "$kind" = setup ]; then
-      [ ! -e "$installed/uninstall.exe" ] || wine "$installed/uninstall.exe" /S >/dev/null 2>&1 || true
-      timeout 300 wineserver -w || true
-    else
-      for package in "$installer" $newer; do
-        wine msiexec /x "$(winepath -w "$package")" /qn >/dev/null 2>&1 || true
-      done
-    fi
-  fi
-  end_wine_server
-  rm -rf "$work"
-}
-trap clean_up EXIT
 [ -d "$WINEPREFIX/drive_c/windows/system32" ] || fail "no Wine prefix at $WINEPREFIX"
 [ -n "${DISPLAY:-}" ] || fail "no display: the program's windows cannot be checked"
 product=${CURVISTA_PRODUCT:?the program name and version, as --version says it}
@@ -122,7 +100,7 @@ case $kind in
 esac
 
 echo "Installs silently, for every user"
-installing=true
+if [ "$kind" = setup ]; then remove_on_failure -- "$installed"; else remove_on_failure "$installer" ${newer:+"$newer"}; fi
 install
 if [ "$kind" = upgrade ]; then
   echo "A newer version replaces it"

@@ -11,6 +11,40 @@ windows_path() { wine cmd /c echo "$1" | tr -d '\r'; }
 end_wine_server() { wineserver -k >/dev/null 2>&1 || true; wineserver -w >/dev/null 2>&1 || true; }
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
+# A check's scratch folder; when it ends, the Wine server ends and, after a
+# failure, what it installed is removed all the same, so that the tests after
+# it start on a clean prefix. Once a check starts installing it names what to
+# remove: the MSIs, then "--", then the folders installed (each with its
+# uninstaller).
+work=$(mktemp -d)
+msis_to_remove=() folders_to_remove=()
+remove_on_failure() {
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    msis_to_remove+=("$1")
+    shift
+  done
+  [ $# -eq 0 ] || shift
+  folders_to_remove+=("$@")
+}
+clean_up() {
+  local status=$?
+  if [ $status -ne 0 ] && [ $((${#msis_to_remove[@]} + ${#folders_to_remove[@]})) -gt 0 ]; then
+    echo "(removing what was installed)"
+    end_wine_server
+    for package in "${msis_to_remove[@]}"; do
+      wine msiexec /x "$(winepath -w "$package")" /qn >/dev/null 2>&1 || true
+    done
+    for folder in "${folders_to_remove[@]}"; do
+      [ ! -e "$folder/uninstall.exe" ] || wine "$folder/uninstall.exe" /S >/dev/null 2>&1 || true
+      timeout 300 wineserver -w || true
+    done
+  fi
+  end_wine_server
+  rm -rf "$work"
+}
+trap clean_up EXIT
+end_wine_server
+
 # Everything of Curvista's in the prefix, one line each: files and folders
 # whose path names it (the MSI's cached icon included), the packages Windows
 # Installer keeps, and the registry keys whose name or values name it (Wine
