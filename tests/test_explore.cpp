@@ -524,13 +524,19 @@ private slots:
         QTest::addColumn<QPointF>("from");
         QTest::addColumn<QPointF>("to");
         QTest::addColumn<QPointF>("vertex");
-        QTest::addColumn<double>("a");
+        QTest::addColumn<QString>("equation");
+        QTest::addColumn<QList<int>>("sliders");
+        // The sliders step by 0.1: a position is ten times a coefficient.
         // clang-format off
-        QTest::newRow("the vertex, a kept") << QPointF(0, -4)  << QPointF(2, 1)  << QPointF(2, 1)  << 1.0;
+        // y = (x + 2)² + 1.
+        QTest::newRow("the vertex, a kept") << QPointF(0, -4)  << QPointF(-2, 1) << QPointF(-2, 1)
+                                            << QStringLiteral("y = x² + 4x + 5") << QList<int>{10, 40, 50};
         // At a = 1 the width's handle stands 44 pixels (6.62 units) from the
         // vertex along the curve: 2.478 right, 6.143 up; doubling a doubles its rise.
-        QTest::newRow("the width")          << QPointF(2.478, 2.143) << QPointF(2.478, 8.285) << QPointF(0, -4) << 2.0;
-        QTest::newRow("off the handles")    << QPointF(-5, 21) << QPointF(2, 1)  << QPointF(0, -4) << 1.0;
+        QTest::newRow("the width")          << QPointF(2.478, 2.143) << QPointF(2.478, 8.285) << QPointF(0, -4)
+                                            << QStringLiteral("y = 2x² − 4") << QList<int>{20, 0, -40};
+        QTest::newRow("off the handles")    << QPointF(-5, 21) << QPointF(2, 1) << QPointF(0, -4)
+                                            << QStringLiteral("y = x² − 4") << QList<int>{10, 0, -40};
         // clang-format on
     }
     void draggingAHandleMovesTheSliders()
@@ -538,7 +544,8 @@ private slots:
         QFETCH(QPointF, from);
         QFETCH(QPointF, to);
         QFETCH(QPointF, vertex);
-        QFETCH(double, a);
+        QFETCH(QString, equation);
+        QFETCH(QList<int>, sliders);
         frmGraph &graph = GraphWithTwoCurves();
         frmExplore &explore = OpenExplore(graph);
         auto *surface = graph.findChild<QWidget *>(QStringLiteral("surface"));
@@ -552,13 +559,9 @@ private slots:
         const QPointF moved = exploration.handles()[0].at;
         QVERIFY2(std::abs(moved.x() - vertex.x()) <= Pixel && std::abs(moved.y() - vertex.y()) <= Pixel,
                  qPrintable(exploration.equation()));
-        QVERIFY(std::abs(exploration.coefficients()[0].value - a) <= 0.1 + 1e-9);
-        for (int row = 0; row < 3; ++row) {
-            const graph::ExploredCoefficient &coefficient = exploration.coefficients()[static_cast<std::size_t>(row)];
-            QCOMPARE(InRow<QSlider>(explore, "sldValue", row)->value(),
-                     qRound(coefficient.value / coefficient.range.step));
-        }
-        QCOMPARE(Equation(explore), exploration.equation());
+        QCOMPARE(Equation(explore), equation);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(InRow<QSlider>(explore, "sldValue", row)->value(), sliders.at(row));
 
         QTest::keyClick(InRow<QSlider>(explore, "sldValue", 2), Qt::Key_PageUp);
         const std::vector<QPointF> handles = graph.screenMarks().handles;
