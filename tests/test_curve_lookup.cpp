@@ -48,6 +48,10 @@ private slots:
         QTest::newRow("just beyond reach across the line")        << Drawn() << QPointF(-20, -19 + 1.415 * reach * 1.01) << -1 << "";
         QTest::newRow("at the crossing: the later curve")         << Drawn() << QPointF(2, 3)                << 2  << "y  =  -1x  +  5\nจุดตัด (2, 3)";
         QTest::newRow("at the parabola's vertex")                 << Drawn() << QPointF(0.1, -3.99)          << 3  << "y  =  1x²  +  0x  +  -4\nจุดยอด (0, -4)";
+        QTest::newRow("at a root, a surd")                       << std::vector<RecordedCurve>{RecordedParabola{1, 3, 1, Black, ParabolaPasses}} << QPointF(-0.38, 0.01) << 0
+            << "y  =  1x²  +  3x  +  1\nรากของสมการ ((−3 + √5)/2 ≈ -0.38, 0)";
+        QTest::newRow("where a line crosses x, a fraction")      << std::vector<RecordedCurve>{RecordedLinear{3, 1, Black}} << QPointF(-0.3, 0.1) << 0
+            << "y  =  3x  +  1\nจุดตัดแกน x (−1/3 ≈ -0.33, 0)";
         QTest::newRow("on the segment only")                      << Drawn() << QPointF(25, 20)              << -1 << "";
         QTest::newRow("nothing drawn")                            << std::vector<RecordedCurve>{} << QPointF(0, 0) << -1 << "";
         // clang-format on

@@ -663,7 +663,8 @@ private slots:
             << QPoint(233, 366) << QStringLiteral("x = -0.05, y = -19.9\ny  =  0.1x²  +  0x  +  -20\nจุดยอด (0, -20)");
         QTest::newRow("where the line crosses the parabola")
             << QPoint(146, 253)
-            << QStringLiteral("x = -13.1, y = -2.95\ny  =  0.1x²  +  0x  +  -20\nจุดตัด (-13.03, -3.03)");
+            << QStringLiteral(
+                   "x = -13.1, y = -2.95\ny  =  0.1x²  +  0x  +  -20\nจุดตัด (5 − 5√13 ≈ -13.03, 15 − 5√13 ≈ -3.03)");
         QTest::newRow("on the line, no key point near")
             << QPoint(300, 100) << QStringLiteral("x = 10, y = 20\ny  =  1x  +  10");
     }

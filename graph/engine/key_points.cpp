@@ -45,6 +45,13 @@ public:
         }
         return {};
     }
+
+    static QString Approximately(const QString &exact, const QString &decimal)
+    {
+        //: A key point's coordinate in the graph's tooltip and the printed list: %1 its exact form, such as
+        //: "(−3 + √5)/2" or "−1/3", %2 the same to two decimals.
+        return tr("%1 ≈ %2").arg(exact, decimal);
+    }
 };
 
 bool InsideGrid(QPointF point)
@@ -52,11 +59,36 @@ bool InsideGrid(QPointF point)
     return std::abs(point.x()) <= GridEnd && std::abs(point.y()) <= GridEnd;
 }
 
-void Add(std::vector<KeyPoint> &points, KeyPointKind kind, QPointF at)
+// How far an exact coordinate may lie from the one worked out from the
+// Singles and still be the same point: the Singles' rounding of the decimals
+// typed moves the roots of a near-double root most, by about 10^-4.
+constexpr double ExactAgreement = 1e-3;
+
+std::optional<ExactNumber> Agreeing(const std::optional<ExactNumber> &exact, double computed)
+{
+    if (exact && std::abs(exact->value() - computed) <= ExactAgreement)
+        return exact;
+    return std::nullopt;
+}
+
+void Add(std::vector<KeyPoint> &points, KeyPointKind kind, QPointF at, const std::optional<ExactPoint> &exact)
 {
     // Adding 0 turns a -0 into 0, which is written without its sign.
     if (std::isfinite(at.x()) && std::isfinite(at.y()) && InsideGrid(at))
-        points.push_back({kind, QPointF(at.x() + 0.0, at.y() + 0.0)});
+        points.push_back({kind, QPointF(at.x() + 0.0, at.y() + 0.0),
+                          Agreeing(exact ? std::optional(exact->x) : std::nullopt, at.x()),
+                          Agreeing(exact ? std::optional(exact->y) : std::nullopt, at.y())});
+}
+
+// The exact form of each value worked out in double, paired in order, where
+// there are as many: the Singles' rounding of the decimals typed can part a
+// double root in two, or join two close ones, or take them away.
+template <typename Exact>
+std::optional<Exact> Paired(const std::optional<std::vector<Exact>> &exact, std::size_t count, std::size_t i)
+{
+    if (!exact || exact->size() != count)
+        return std::nullopt;
+    return (*exact)[i];
 }
 
 // The real roots of a*x^2 + b*x + c = 0; none where it holds for every x.
@@ -95,21 +127,31 @@ std::optional<Polynomial> PolynomialOf(const RecordedCurve &curve)
 
 std::vector<KeyPoint> KeyPointsOf(const Polynomial &curve)
 {
+    const CurveCoefficients typed{curve.a, curve.b, curve.c};
     std::vector<KeyPoint> points;
     if (curve.a != 0.0)
-        Add(points, KeyPointKind::Vertex, {-curve.b / (2 * curve.a), curve.c - curve.b * curve.b / (4 * curve.a)});
+        Add(points, KeyPointKind::Vertex, {-curve.b / (2 * curve.a), curve.c - curve.b * curve.b / (4 * curve.a)},
+            ExactVertex(typed));
     const KeyPointKind crossing = curve.a != 0.0 ? KeyPointKind::Root : KeyPointKind::XIntercept;
-    for (const double x : Roots(curve.a, curve.b, curve.c))
-        Add(points, crossing, {x, 0.0});
-    Add(points, KeyPointKind::YIntercept, {0.0, curve.c});
+    const std::vector<double> roots = Roots(curve.a, curve.b, curve.c);
+    const std::optional<std::vector<ExactNumber>> exactRoots = ExactRoots(typed);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const std::optional<ExactNumber> x = Paired(exactRoots, roots.size(), i);
+        Add(points, crossing, {roots[i], 0.0}, x ? std::optional(ExactPoint{*x, {}}) : std::nullopt);
+    }
+    const std::optional<ExactNumber> c = TypedNumber(curve.c);
+    Add(points, KeyPointKind::YIntercept, {0.0, curve.c}, c ? std::optional(ExactPoint{{}, *c}) : std::nullopt);
     return points;
 }
 
 std::vector<KeyPoint> Intersections(const Polynomial &one, const Polynomial &other)
 {
+    const std::vector<double> roots = Roots(one.a - other.a, one.b - other.b, one.c - other.c);
+    const std::optional<std::vector<ExactPoint>> exact =
+        ExactIntersections({one.a, one.b, one.c}, {other.a, other.b, other.c});
     std::vector<KeyPoint> points;
-    for (const double x : Roots(one.a - other.a, one.b - other.b, one.c - other.c))
-        Add(points, KeyPointKind::Intersection, {x, one.at(x)});
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        Add(points, KeyPointKind::Intersection, {roots[i], one.at(roots[i])}, Paired(exact, roots.size(), i));
     return points;
 }
 
@@ -136,10 +178,18 @@ QString CoordinateText(double value)
     return platform::FixedText(std::round(value * 100.0) / 100.0, 2);
 }
 
+QString CoordinateText(double value, const std::optional<ExactNumber> &exact)
+{
+    if (!exact)
+        return CoordinateText(value);
+    const QString decimal = CoordinateText(exact->nearestHundredth());
+    return exact->wholeHundredths() ? decimal : KeyPoints::Approximately(ExactText(*exact), decimal);
+}
+
 QString KeyPointText(const KeyPoint &point)
 {
-    return KeyPoints::Name(point.kind) + QStringLiteral(" (") + CoordinateText(point.at.x()) + QStringLiteral(", ") +
-           CoordinateText(point.at.y()) + QLatin1Char(')');
+    return KeyPoints::Name(point.kind) + QStringLiteral(" (") + CoordinateText(point.at.x(), point.exactX) +
+           QStringLiteral(", ") + CoordinateText(point.at.y(), point.exactY) + QLatin1Char(')');
 }
 
 QPointF LogicalPoint(QPointF world)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/engine/drawing_record.h"
+#include "graph/engine/exact_value.h"
 
 #include <QColor>
 #include <QPointF>
@@ -21,6 +22,10 @@ struct KeyPoint
 {
     KeyPointKind kind;
     QPointF at;
+    // Each coordinate worked out exactly from the coefficients as typed,
+    // where it has an exact form and that is the same point as at.
+    std::optional<ExactNumber> exactX = std::nullopt;
+    std::optional<ExactNumber> exactY = std::nullopt;
 };
 
 // y = a*x^2 + b*x + c, or y = m*x + c with a = 0.
@@ -51,12 +56,20 @@ std::vector<KeyPoint> Intersections(const Polynomial &one, const Polynomial &oth
 // intersections included.
 std::vector<KeyPoint> KeyPointsOf(const DrawingRecord &record);
 
-// Its name and coordinates: "จุดยอด (0, -4)".
+// Its name and coordinates: "จุดยอด (0, -4)", each coordinate as
+// CoordinateText gives it with its exact form:
+// "รากของสมการ ((−3 + √5)/2 ≈ -0.38, 0)".
 QString KeyPointText(const KeyPoint &point);
 
 // A coordinate as every text about the graph shows it: to at most two
 // decimals, rounded half away from zero ("1.5", "-0.05", "20").
 QString CoordinateText(double value);
+
+// A coordinate with its exact form, where it has one, before the two
+// decimals where these do not show it exactly: "(−3 + √5)/2 ≈ -0.38",
+// "−1/3 ≈ -0.33", "1.234 ≈ 1.23", but "1.5". The decimals are those of the
+// exact value then.
+QString CoordinateText(double value, const std::optional<ExactNumber> &exact);
 
 // Where a world point lies on the graph, in logical pixels.
 QPointF LogicalPoint(QPointF world);
