@@ -19,19 +19,21 @@ cd "$(dirname "$0")/.."
 task=${1:?"which task: run, test, windows, web or packages"}
 
 run_packages=(
-  cmake ninja-build g++
+  cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev qt6-svg-dev
+  libpulse-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-thai-tlwg fonts-dejavu-core
   xvfb xauth
 )
 test_packages=(
   "${run_packages[@]}"
-  pkg-config clang-format clang-tidy cppcheck ccache
+  clang-format clang-tidy cppcheck ccache
   clang libclang-rt-14-dev libbenchmark-dev
   xdotool imagemagick x11-utils openbox
   at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 dbus dbus-daemon poppler-utils
   desktop-file-utils appstream dpkg-dev file lintian man-db
+  pulseaudio pulseaudio-utils
 )
 # Qt for Windows is built from the source of Debian's own qt6-base with the
 # host's Qt tools. Everything Windows here is 64-bit, the installer too, so
