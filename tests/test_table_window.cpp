@@ -324,7 +324,10 @@ private slots:
     }
 
     // T puts the marker on the last curve at x = 0; the arrows move it and
-    // switch curves, and each step is the window's accessible description.
+    // switch curves, Ctrl+arrows go to the next point of interest, and each
+    // step is the window's accessible description, naming the points of
+    // interest it reaches or steps over. y = x² - 4 has its roots at ±2 and
+    // crosses y = 2x - 1 at (-1, -3) and (3, 5).
     void traceReadsOutEachStep_data()
     {
         QTest::addColumn<QList<QKeyCombination>>("keys");
@@ -334,10 +337,20 @@ private slots:
         const QKeyCombination fineRight(Qt::ShiftModifier, Qt::Key_Right);
         const QKeyCombination up(Qt::Key_Up);
         const QKeyCombination down(Qt::Key_Down);
+        const QKeyCombination nextStop(Qt::ControlModifier, Qt::Key_Right);
+        const QKeyCombination previousStop(Qt::ControlModifier, Qt::Key_Left);
+        const QString root = QStringLiteral("รากของสมการ (2, 0)\n");
         using Keys = QList<QKeyCombination>;
         // clang-format off
         QTest::newRow("started")              << Keys{}                              << Parabola + ": x = 0, y = -4";
-        QTest::newRow("right by 1")           << Keys{right, right}                  << Parabola + ": x = 2, y = 0";
+        QTest::newRow("right by 1, to a root") << Keys{right, right}                 << root + Parabola + ": x = 2, y = 0";
+        QTest::newRow("a step over a root")   << Keys(5, fineRight) + Keys{right, right} << root + Parabola + ": x = 2.5, y = 2.25";
+        QTest::newRow("a step back to it")    << Keys{right, right, right, left}     << root + Parabola + ": x = 2, y = 0";
+        QTest::newRow("ctrl: the next point") << Keys{nextStop}                      << root + Parabola + ": x = 2, y = 0";
+        QTest::newRow("ctrl: a crossing")     << Keys{nextStop, nextStop}            << "จุดตัด (3, 5)\n" + Parabola + ": x = 3, y = 5";
+        QTest::newRow("ctrl: none further")   << Keys(5, nextStop)                   << "จุดตัด (3, 5)\n" + Parabola + ": x = 3, y = 5";
+        QTest::newRow("ctrl left: a crossing") << Keys{previousStop}                 << "จุดตัด (-1, -3)\n" + Parabola + ": x = -1, y = -3";
+        QTest::newRow("ctrl left: a root")    << Keys{previousStop, previousStop}    << "รากของสมการ (-2, 0)\n" + Parabola + ": x = -2, y = 0";
         QTest::newRow("shift: by a tenth")    << Keys{fineRight, fineRight, fineRight} << Parabola + ": x = 0.3, y = -3.91";
         QTest::newRow("left below zero")      << Keys{left, fineRight}               << Parabola + ": x = -0.9, y = -3.19";
         QTest::newRow("down to the line")     << Keys{right, down}                   << Line + ": x = 1, y = 1";

@@ -1,5 +1,7 @@
 #include "trace_keys.h"
 
+#include "graph/engine/trace_stops.h"
+
 #include <QKeyEvent>
 
 TraceKeys::TraceKeys(graph::GraphDocument &document, QObject *parent) : GraphInteraction(parent), m_document(document)
@@ -16,7 +18,30 @@ void TraceKeys::start()
 void TraceKeys::moveTo(std::optional<graph::TracePosition> position)
 {
     m_position = position;
+    m_passed.clear();
+    m_remark.clear();
     emit changed();
+}
+
+void TraceKeys::moveAlong(graph::TracePosition position)
+{
+    const double from = m_position->x;
+    m_position = position;
+    m_passed = graph::StopsPassed(graph::CurveStops(m_document.model().record(), position.curve), from, position.x);
+    m_remark.clear();
+    emit changed();
+}
+
+void TraceKeys::remark(const QString &text)
+{
+    m_remark = text;
+    emit changed();
+}
+
+void TraceKeys::follow(double x)
+{
+    if (m_position)
+        moveAlong(graph::MoveTrace(*m_position, x - m_position->x));
 }
 
 // A traced curve undone or cleared ends the tracing; the text follows a
@@ -37,12 +62,18 @@ bool TraceKeys::keyPressed(const QKeyEvent &event)
     constexpr double FineStep = 0.1;
     const double step = (event.modifiers() & Qt::ShiftModifier) ? FineStep : (table ? table->range.step : 1.0);
     const graph::DrawingRecord &record = m_document.model().record();
+    const int direction = event.key() == Qt::Key_Left ? -1 : 1;
     switch (event.key()) {
     case Qt::Key_Left:
-        moveTo(graph::MoveTrace(*m_position, -step));
-        return true;
     case Qt::Key_Right:
-        moveTo(graph::MoveTrace(*m_position, step));
+        if (event.modifiers() & Qt::ControlModifier) {
+            const std::optional<graph::KeyPoint> stop =
+                graph::NextStop(graph::CurveStops(record, m_position->curve), m_position->x, direction);
+            if (stop)
+                moveAlong({m_position->curve, stop->at.x()});
+        } else {
+            moveAlong(graph::MoveTrace(*m_position, direction * step));
+        }
         return true;
     case Qt::Key_Up:
         moveTo(graph::SwitchTraceCurve(record, *m_position, 1));
@@ -60,11 +91,22 @@ bool TraceKeys::keyPressed(const QKeyEvent &event)
 
 void TraceKeys::addScreenMarks(graph::GraphMarks &marks) const
 {
-    if (m_position)
-        marks.trace = graph::TraceMarkOf(m_document.model().record(), *m_position);
+    if (!m_position)
+        return;
+    marks.trace = graph::TraceMarkOf(m_document.model().record(), *m_position);
+    if (!m_remark.isEmpty())
+        marks.trace->text += QLatin1Char('\n') + m_remark;
 }
 
 QString TraceKeys::description() const
 {
-    return m_position ? graph::TraceText(m_document.model().record(), *m_position) : QString();
+    if (!m_position)
+        return {};
+    QStringList lines;
+    for (const graph::KeyPoint &stop : m_passed)
+        lines.append(graph::KeyPointText(stop));
+    lines.append(graph::TraceText(m_document.model().record(), *m_position));
+    if (!m_remark.isEmpty())
+        lines.append(m_remark);
+    return lines.join(QLatin1Char('\n'));
 }
