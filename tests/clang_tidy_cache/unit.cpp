@@ -1,0 +1,6 @@
+#include "unit.h"
+
+int answer()
+{
+    return half(84);
+}

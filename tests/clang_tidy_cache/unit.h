@@ -1,0 +1,6 @@
+#pragma once
+
+inline int half(int value)
+{
+    return value / 2;
+}
