@@ -7,6 +7,7 @@
 #include <numbers>
 
 using graph::Polynomial;
+using graph::SoundSettings;
 using namespace graph::sound;
 
 Q_DECLARE_METATYPE(Polynomial)

@@ -5,6 +5,7 @@
 #include "graph/engine/graph_model.h"
 #include "graph/engine/grid.h"
 #include "graph/engine/lesson.h"
+#include "graph/engine/sound_settings.h"
 #include "graph/engine/table_of_values.h"
 #include "platform/core/runtime_error.h"
 
@@ -77,6 +78,7 @@ public:
     [[nodiscard]] Exploration &exploration() { return m_exploration; }
     [[nodiscard]] const Exploration &exploration() const { return m_exploration; }
     [[nodiscard]] ExplorationSweep &sweep() { return m_sweep; }
+    [[nodiscard]] SoundSettings &sound() { return m_sound; }
 
     [[nodiscard]] Color freshColor() const { return m_freshColor; }
     [[nodiscard]] const GridColors &colors() const { return m_colors; }
@@ -147,6 +149,7 @@ private:
     GraphOverlays m_overlays;
     Exploration m_exploration;
     ExplorationSweep m_sweep{m_exploration};
+    SoundSettings m_sound;
     Color m_freshColor;
     GridColors m_colors{};
     QString m_lessonFileName;

@@ -56,7 +56,8 @@ double Volume(const SoundSettings &settings)
 
 double SweepSeconds(const SoundSettings &settings)
 {
-    return Limited(settings.sweepSeconds, 1.0, 10.0, SoundSettings{}.sweepSeconds);
+    return Limited(settings.sweepSeconds, SoundSettings::ShortestSweep, SoundSettings::LongestSweep,
+                   SoundSettings{}.sweepSeconds);
 }
 
 double StartX(double fromX)

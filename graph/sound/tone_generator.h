@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/engine/key_points.h"
+#include "graph/engine/sound_settings.h"
 
 #include <QtGlobal>
 
@@ -21,14 +22,6 @@ struct Pcm
     std::vector<qint16> samples;
 
     [[nodiscard]] qint64 frames() const { return static_cast<qint64>(samples.size()) / Channels; }
-};
-
-struct SoundSettings
-{
-    // 0 is silent, 1 the loudest; values outside are taken as the nearest.
-    double volume = 0.8;
-    // How long a sweep across the whole grid lasts, 1 to 10 seconds.
-    double sweepSeconds = 3.0;
 };
 
 // How long one trace step sounds.
