@@ -1,11 +1,10 @@
 #include "platform/core/audio_sink.h"
+#include "sound_server_support.h"
 #include "test_support.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
 
 #include <cmath>
 #include <numbers>
@@ -51,18 +50,6 @@ double PowerAt(const std::vector<qint16> &samples, int channel, double hz)
     return (s1 * s1 + s2 * s2 - coefficient * s1 * s2) / (n * n);
 }
 
-// Polls until the condition holds or the deadline passes.
-bool Eventually(const std::function<bool()> &condition, int milliseconds = DeadlineMs)
-{
-    const QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
 } // namespace
 
 // The Linux sink against a PulseAudio server of the test's own, which plays
@@ -71,79 +58,18 @@ class TestAudioSink : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QProcess m_server;
-    QString m_address;
+    PrivateSoundServer m_server;
     QString m_missing;
-
-    [[nodiscard]] QProcessEnvironment ServerEnvironment() const
-    {
-        // Its files in the test's folder, none in the user's.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name :
-             {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
-            environment.insert(QString::fromLatin1(name), m_dir.path());
-        environment.insert(QStringLiteral("PULSE_SERVER"), m_address);
-        return environment;
-    }
-
-    // A pactl command's output, empty when it fails.
-    [[nodiscard]] QString Pactl(const QStringList &arguments) const
-    {
-        QProcess pactl;
-        pactl.setProcessEnvironment(ServerEnvironment());
-        pactl.start(QStringLiteral("pactl"), QStringList{QStringLiteral("-s"), m_address} + arguments);
-        if (!pactl.waitForFinished(DeadlineMs) || pactl.exitStatus() != QProcess::NormalExit || pactl.exitCode() != 0)
-            return {};
-        return QString::fromUtf8(pactl.readAllStandardOutput());
-    }
-
-    [[nodiscard]] int StreamsPlaying() const
-    {
-        return static_cast<int>(Pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")})
-                                    .split(u'\n', Qt::SkipEmptyParts)
-                                    .size());
-    }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_address = QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("native"));
-        for (const char *tool : {"pulseaudio", "parec", "pactl"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                m_missing = QStringLiteral("%1 is not installed (Debian's pulseaudio and pulseaudio-utils)")
-                                .arg(QString::fromLatin1(tool));
-        if (!m_missing.isEmpty())
-            return;
-        m_server.setProcessEnvironment(ServerEnvironment());
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start(
-            QStringLiteral("pulseaudio"),
-            {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-             QStringLiteral("--use-pid-file=no"), QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no"),
-             QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error"), QStringLiteral("-L"),
-             QStringLiteral("module-null-sink sink_name=heard rate=44100 channels=2 norewinds=1"), QStringLiteral("-L"),
-             QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") +
-                 m_dir.filePath(QStringLiteral("native"))});
-        QVERIFY2(m_server.waitForStarted(DeadlineMs), qPrintable(m_server.errorString()));
-        QVERIFY2(Eventually([this] {
-                     return m_server.state() != QProcess::Running || !Pactl({QStringLiteral("info")}).isEmpty();
-                 }) &&
-                     m_server.state() == QProcess::Running,
-                 "the test's PulseAudio server did not start");
+        m_missing = PrivateSoundServer::Missing();
+        if (m_missing.isEmpty())
+            QVERIFY2(m_server.start(), "the test's PulseAudio server did not start");
     }
 
-    void cleanupTestCase()
-    {
-        if (m_server.state() == QProcess::Running) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(DeadlineMs))
-                m_server.kill();
-        }
-    }
-
-    void init() { qputenv("PULSE_SERVER", m_address.toUtf8()); }
+    void init() { qputenv("PULSE_SERVER", m_server.address().toUtf8()); }
 
     // A second of 440 Hz on the left and 660 Hz on the right, recorded back
     // from the device: the pitches, the sides and the length all kept.
@@ -152,9 +78,9 @@ private slots:
         if (!m_missing.isEmpty())
             QSKIP(qPrintable(m_missing));
         QProcess parec;
-        parec.setProcessEnvironment(ServerEnvironment());
+        parec.setProcessEnvironment(m_server.environment());
         parec.start(QStringLiteral("parec"),
-                    {QStringLiteral("-s"), m_address, QStringLiteral("-d"), QStringLiteral("heard.monitor"),
+                    {QStringLiteral("-s"), m_server.address(), QStringLiteral("-d"), QStringLiteral("heard.monitor"),
                      QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
                      QStringLiteral("--latency-msec=20"), QStringLiteral("--raw")});
         QVERIFY(parec.waitForStarted(DeadlineMs));
@@ -230,13 +156,13 @@ private slots:
         const qint64 before = sink.position();
         QVERIFY(Eventually([&] { return sink.position() > before; }));
         QVERIFY(sink.playing());
-        QCOMPARE(StreamsPlaying(), 1);
+        QCOMPARE(m_server.streamsPlaying(), 1);
 
         sink.stop();
         QVERIFY(!sink.playing());
         const qint64 stoppedAt = sink.position();
         QVERIFY(stoppedAt < minute);
-        QVERIFY(Eventually([&] { return StreamsPlaying() == 0; }));
+        QVERIFY(Eventually([&] { return m_server.streamsPlaying() == 0; }));
         QCOMPARE(sink.position(), stoppedAt);
 
         sink.play(endless);
@@ -244,7 +170,7 @@ private slots:
         sink.play(Tone(880, 880, Rate / 5));
         QVERIFY(finished.wait(DeadlineMs));
         QCOMPARE(sink.position(), Rate / 5);
-        QVERIFY(Eventually([&] { return StreamsPlaying() == 0; }));
+        QVERIFY(Eventually([&] { return m_server.streamsPlaying() == 0; }));
         QCOMPARE(finished.count(), 1);
         QVERIFY(!sink.playing());
     }
@@ -253,7 +179,7 @@ private slots:
     // missing device is told once however often it is tried.
     void withoutADeviceTellsOnce()
     {
-        qputenv("PULSE_SERVER", "unix:" + m_dir.filePath(QStringLiteral("nothing-here")).toUtf8());
+        qputenv("PULSE_SERVER", m_server.nowhere().toUtf8());
         AudioSink sink;
         QSignalSpy missing(&sink, &AudioSink::noDevice);
         QSignalSpy finished(&sink, &AudioSink::finished);
