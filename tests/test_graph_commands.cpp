@@ -211,14 +211,15 @@ private slots:
         QContextMenuEvent event(static_cast<QContextMenuEvent::Reason>(reason), at, graph.mapToGlobal(at));
         QApplication::sendEvent(&graph, &event);
         QTRY_VERIFY(QApplication::activePopupWidget());
-        QCOMPARE(PopupEntries(),
-                 QStringList({QStringLiteral("คัดลอกภาพกราฟ\tCtrl+C"), QStringLiteral("บันทึกภาพกราฟ…\tCtrl+S"),
-                              QStringLiteral("พิมพ์กราฟ…\tCtrl+P"), QStringLiteral("\t"),
-                              QStringLiteral("เลิกทำ เขียนกราฟเส้นตรง\tCtrl+Z"), QStringLiteral("ทำซ้ำ\tCtrl+Y"),
-                              QStringLiteral("\t"), QStringLiteral("แสดงจุดสำคัญ\t"),
-                              QStringLiteral("แสดงเส้นกราฟขณะพิมพ์\t"), QStringLiteral("ตารางค่า…\tCtrl+T"),
-                              QStringLiteral("สำรวจเส้นกราฟ…\tCtrl+E"), QStringLiteral("ไล่ค่า\tT"), QStringLiteral("\t"),
-                              QStringLiteral("บันทึกบทเรียน…\t"), QStringLiteral("เปิดบทเรียน…\tCtrl+O")}));
+        QCOMPARE(
+            PopupEntries(),
+            QStringList({QStringLiteral("คัดลอกภาพกราฟ\tCtrl+C"), QStringLiteral("บันทึกภาพกราฟ…\tCtrl+S"),
+                         QStringLiteral("พิมพ์กราฟ…\tCtrl+P"), QStringLiteral("\t"),
+                         QStringLiteral("เลิกทำ เขียนกราฟเส้นตรง\tCtrl+Z"), QStringLiteral("ทำซ้ำ\tCtrl+Y"),
+                         QStringLiteral("\t"), QStringLiteral("แสดงจุดสำคัญ\t"), QStringLiteral("แสดงเส้นกราฟขณะพิมพ์\t"),
+                         QStringLiteral("ตารางค่า…\tCtrl+T"), QStringLiteral("สำรวจเส้นกราฟ…\tCtrl+E"),
+                         QStringLiteral("ไล่ค่า\tT"), QStringLiteral("ฟังเส้นกราฟ\tS"), QStringLiteral("\t"),
+                         QStringLiteral("บันทึกบทเรียน…\t"), QStringLiteral("เปิดบทเรียน…\tCtrl+O")}));
     }
 
     // The menu does not wait for a choice (a page cannot wait); an entry

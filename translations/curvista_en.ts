@@ -174,6 +174,11 @@ and --help it takes the options every Qt program takes, such as
         <extracomment>In the graph&apos;s tooltip and the printed list: where two drawn curves cross.</extracomment>
         <translation>intersection</translation>
     </message>
+    <message>
+        <source>%1 ≈ %2</source>
+        <extracomment>A key point&apos;s coordinate in the graph&apos;s tooltip and the printed list: %1 its exact form, such as &quot;(−3 + √5)/2&quot; or &quot;−1/3&quot;, %2 the same to two decimals.</extracomment>
+        <translation>%1 ≈ %2</translation>
+    </message>
 </context>
 <context>
     <name>LessonFile</name>
@@ -623,6 +628,26 @@ and --help it takes the options every Qt program takes, such as
         <source>สำรวจเส้นกราฟ…</source>
         <extracomment>The graph window&apos;s menu: opens sliders that move the coefficients of the curve under the pointer.</extracomment>
         <translation>Explore Curve…</translation>
+    </message>
+    <message>
+        <source>ฟังเส้นกราฟ</source>
+        <extracomment>The graph window&apos;s menu: the trace sounds the curve, its height as pitch; Space plays the whole curve.</extracomment>
+        <translation>Hear the Graph</translation>
+    </message>
+    <message>
+        <source>ไม่มีอุปกรณ์เสียง: %1</source>
+        <extracomment>Beside the trace: the graph cannot be heard; the reason follows.</extracomment>
+        <translation>No sound device: %1</translation>
+    </message>
+    <message>
+        <source>เล่นทั้งเส้นใน %1 วินาที</source>
+        <extracomment>Beside the trace: how long playing the curve across the whole grid now takes.</extracomment>
+        <translation>Plays the whole curve in %1 s</translation>
+    </message>
+    <message>
+        <source>ความดัง %1%</source>
+        <extracomment>Beside the trace: the loudness of the graph&apos;s sound, 0 to 100 percent.</extracomment>
+        <translation>Volume %1%</translation>
     </message>
 </context>
 <context>

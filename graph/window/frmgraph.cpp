@@ -1,5 +1,6 @@
 #include "frmgraph.h"
 
+#include "audio_trace.h"
 #include "explore_handles.h"
 #include "graph_commands.h"
 #include "graph_interactions.h"
@@ -100,7 +101,9 @@ frmGraph::frmGraph(graph::GraphDocument &document) : Form(Design()), m_document(
     m_interactions->add(new ExploreHandles(m_document, this));
     m_trace = new TraceKeys(m_document, this);
     m_interactions->add(m_trace);
-    m_commands = new GraphCommands(*this, m_document, *m_trace, [this] { return pictureMarks(); });
+    auto *audio = new AudioTrace(m_document, *m_trace, this);
+    m_interactions->add(audio);
+    m_commands = new GraphCommands(*this, m_document, *m_trace, *audio, [this] { return pictureMarks(); });
     connect(m_commands, &GraphCommands::tableOfValuesWanted, this, &frmGraph::tableOfValuesWanted);
     connect(m_commands, &GraphCommands::exploreWanted, this, &frmGraph::exploreWanted);
     // A lesson file dropped on the graph opens.

@@ -1,5 +1,6 @@
 #include "graph_commands.h"
 
+#include "audio_trace.h"
 #include "export_dialogs.h"
 #include "trace_keys.h"
 
@@ -24,7 +25,7 @@ using namespace platform;
 
 // The commands' texts are the graph window's: translators find them under its name.
 GraphCommands::GraphCommands(platform::Form &window, graph::GraphDocument &document, TraceKeys &trace,
-                             PictureMarks marks)
+                             AudioTrace &audio, PictureMarks marks)
     : QObject(&window), m_window(window), m_document(document), m_pictureMarks(std::move(marks))
 {
     //: The graph window's menu (right button or Menu key): copies the graph as a picture.
@@ -50,6 +51,7 @@ GraphCommands::GraphCommands(platform::Form &window, graph::GraphDocument &docum
                [this] { emit exploreWanted(); });
     //: The graph window's menu: a marker that the arrow keys move along a drawn curve, reading out x and y.
     addCommand(QCoreApplication::translate("frmGraph", "ไล่ค่า"), QKeySequence(Qt::Key_T), [&trace] { trace.start(); });
+    addHearing(audio);
     addSeparator();
     //: The graph window's menu: saves the equations drawn and the colours as a lesson file.
     addCommand(QCoreApplication::translate("frmGraph", "บันทึกบทเรียน…"), QKeySequence(), &GraphCommands::saveLesson);
@@ -101,6 +103,20 @@ void GraphCommands::addSwitch(const QString &text, bool on, void (graph::GraphOv
     connect(action, &QAction::toggled, &m_document.overlays(), turn);
     m_window.addAction(action);
     m_menu.append(action);
+}
+
+// Checked, the trace is heard; the choice is the document's, so a window
+// loaded again keeps it.
+void GraphCommands::addHearing(AudioTrace &audio)
+{
+    //: The graph window's menu: the trace sounds the curve, its height as pitch; Space plays the whole curve.
+    auto *hear = new QAction(QCoreApplication::translate("frmGraph", "ฟังเส้นกราฟ"), &m_window);
+    hear->setShortcut(QKeySequence(Qt::Key_S));
+    hear->setCheckable(true);
+    hear->setChecked(audio.on());
+    m_window.addAction(hear);
+    m_window.handleEvent(hear, &QAction::triggered, [&audio, hear] { audio.setOn(hear->isChecked()); });
+    m_menu.append(hear);
 }
 
 void GraphCommands::addSeparator()

@@ -13,6 +13,7 @@ class QKeySequence;
 class QMimeData;
 class QPoint;
 class QString;
+class AudioTrace;
 class TraceKeys;
 
 namespace platform {
@@ -27,8 +28,8 @@ class GraphOverlays;
 // The graph window's commands: each an action of the window with its
 // shortcut, listed in the menu its right button or Menu key opens, in order
 // and with separators. Copy, save and print the graph; undo and redo; the
-// switches of what is shown over the drawing; the table of values and
-// tracing; lessons, and in a browser the graph's link.
+// switches of what is shown over the drawing; the table of values,
+// tracing and hearing the trace; lessons, and in a browser the graph's link.
 class GraphCommands : public QObject
 {
     Q_OBJECT
@@ -36,7 +37,8 @@ class GraphCommands : public QObject
 public:
     // What the copy, the saved files and the printed page carry over the drawing.
     using PictureMarks = std::function<graph::GraphMarks()>;
-    GraphCommands(platform::Form &window, graph::GraphDocument &document, TraceKeys &trace, PictureMarks marks);
+    GraphCommands(platform::Form &window, graph::GraphDocument &document, TraceKeys &trace, AudioTrace &audio,
+                  PictureMarks marks);
 
     // Opens the menu there; the command chosen runs once it has closed.
     void showMenu(const QPoint &globalPosition);
@@ -59,6 +61,7 @@ private:
     template <class Command> void addCommand(const QString &text, const QKeySequence &shortcut, Command command);
     void addHistoryCommands();
     void addSwitch(const QString &text, bool on, void (graph::GraphOverlays::*turn)(bool));
+    void addHearing(AudioTrace &audio);
     void addSeparator();
 
     platform::Form &m_window;
