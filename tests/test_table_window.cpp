@@ -392,7 +392,7 @@ private slots:
         QVERIFY(Activate(graph));
         QTest::keyClick(&graph, Qt::Key_T);
         QTest::keyClick(&graph, Qt::Key_Right);
-        QCOMPARE(graph.accessibleDescription(), Line + ": x = 0.5, y = 0");
+        QCOMPARE(graph.accessibleDescription(), "จุดตัดแกน x (0.5, 0)\n" + Line + ": x = 0.5, y = 0");
 
         QTest::keyClick(&graph, Qt::Key_Up);
         Document().history().undo();
