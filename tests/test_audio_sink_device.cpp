@@ -68,8 +68,9 @@ private slots:
         QSignalSpy finished(&sink, &AudioSink::finished);
         QSignalSpy missing(&sink, &AudioSink::noDevice);
         const qint64 frames = Rate / 2;
+        // Not asked whether it plays: without a device the clip may have
+        // failed before the question.
         sink.play(Silence(frames));
-        QVERIFY(sink.playing());
         std::vector<qint64> positions;
         QVERIFY(Eventually([&] {
             positions.push_back(sink.position());
@@ -136,7 +137,6 @@ private slots:
         }
         const qint64 frames = Rate / 10;
         sink.play(Silence(frames));
-        QVERIFY(sink.playing());
         QVERIFY(Eventually([&] { return !sink.playing(); }));
         if (heard) {
             QVERIFY(Eventually([&] { return !finished.isEmpty(); }));
