@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
+#include <QtEndian>
 
 using namespace platform;
 
@@ -40,6 +41,7 @@ struct DialogAnswers
     int printAsked = 0;
     int loopsWhenAsked = 0;        // event loops running when a file was asked for
     std::optional<QString> lesson; // nothing: cancelled
+    std::optional<QString> sound;  // nothing: cancelled
 };
 
 class AnsweringDialogs : public graph::ExportDialogs
@@ -75,6 +77,11 @@ public:
     {
         if (m_answers.lesson)
             open(*m_answers.lesson);
+    }
+    void chooseSoundToSave(std::function<void(const QString &)> save) override
+    {
+        if (m_answers.sound)
+            save(*m_answers.sound);
     }
 
 private:
@@ -218,8 +225,9 @@ private slots:
                          QStringLiteral("เลิกทำ เขียนกราฟเส้นตรง\tCtrl+Z"), QStringLiteral("ทำซ้ำ\tCtrl+Y"),
                          QStringLiteral("\t"), QStringLiteral("แสดงจุดสำคัญ\t"), QStringLiteral("แสดงเส้นกราฟขณะพิมพ์\t"),
                          QStringLiteral("ตารางค่า…\tCtrl+T"), QStringLiteral("สำรวจเส้นกราฟ…\tCtrl+E"),
-                         QStringLiteral("ไล่ค่า\tT"), QStringLiteral("ฟังเส้นกราฟ\tS"), QStringLiteral("\t"),
-                         QStringLiteral("บันทึกบทเรียน…\t"), QStringLiteral("เปิดบทเรียน…\tCtrl+O")}));
+                         QStringLiteral("ไล่ค่า\tT"), QStringLiteral("ฟังเส้นกราฟ\tS"),
+                         QStringLiteral("บันทึกเสียงของเส้นกราฟ…\t"), QStringLiteral("\t"), QStringLiteral("บันทึกบทเรียน…\t"),
+                         QStringLiteral("เปิดบทเรียน…\tCtrl+O")}));
     }
 
     // The menu does not wait for a choice (a page cannot wait); an entry
@@ -649,6 +657,49 @@ private slots:
         QVERIFY(recorded.errors().front().message().contains(QStringLiteral("bad.curvista")));
         QCOMPARE(graph.surface().image(), drawn);
         QCOMPARE(graph.document().model().record().curves().size(), std::size_t(2));
+    }
+
+    // The sound of a whole sweep, 3 seconds of 16-bit stereo at 44.1 kHz,
+    // saved as a WAVE file: of the traced curve, or of the last drawn while
+    // there is no trace. A folder that cannot be written is reported, naming
+    // the file; with no line or parabola drawn there is nothing to save.
+    void theCurvesSoundSavedAsWave()
+    {
+        const RecordedErrors recorded;
+        frmGraph &graph = DrawnGraph();
+        QAction *save = ActionNamed(graph, QStringLiteral("บันทึกเสียงของเส้นกราฟ…"));
+        QVERIFY(save && save->isEnabled());
+        const QTemporaryDir dir;
+        const auto saved = [&](const QString &name) {
+            m_answers.sound = dir.filePath(name);
+            save->trigger();
+            QFile file(*m_answers.sound);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray last = saved(QStringLiteral("last.wav"));
+        constexpr int DataBytes = 3 * 44100 * 2 * 2;
+        QCOMPARE(last.size(), 44 + DataBytes);
+        QCOMPARE(last.left(4), QByteArray("RIFF"));
+        QCOMPARE(qFromLittleEndian<quint32>(last.constData() + 4), quint32{36 + DataBytes});
+        QCOMPARE(last.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(last.mid(36, 4), QByteArray("data"));
+        QVERIFY(recorded.numbers().empty());
+
+        QTest::keyClick(&graph, Qt::Key_T);
+        QCOMPARE(saved(QStringLiteral("traced.wav")), last);
+        QTest::keyClick(&graph, Qt::Key_Down);
+        const QByteArray other = saved(QStringLiteral("other.wav"));
+        QCOMPARE(other.size(), last.size());
+        QVERIFY(other != last);
+
+        saved(QStringLiteral("no folder/sound.wav"));
+        QCOMPARE(recorded.numbers(), std::vector<int>{75});
+        QVERIFY(recorded.errors().front().message().startsWith(QStringLiteral("บันทึกเสียง ")));
+        QVERIFY(recorded.errors().front().message().contains(QStringLiteral("sound.wav")));
+
+        StartProgram();
+        graph_mdl::DrawGrid(Document());
+        QVERIFY(!ActionNamed(Instance<frmGraph>(), QStringLiteral("บันทึกเสียงของเส้นกราฟ…"))->isEnabled());
     }
 
     void hoverShowsTheWorldCoordinates_data()

@@ -123,6 +123,21 @@ and --help it takes the options every Qt program takes, such as
         <extracomment>The kind of file lessons are, in the lesson dialogs; keep the pattern in brackets.</extracomment>
         <translation>Curvista lessons (*.curvista)</translation>
     </message>
+    <message>
+        <source>บันทึกเสียงของเส้นกราฟ</source>
+        <extracomment>Title of the dialog that asks for a file to save the curve&apos;s sound in.</extracomment>
+        <translation>Save the Curve&apos;s Sound</translation>
+    </message>
+    <message>
+        <source>เสียง WAVE (*.wav)</source>
+        <extracomment>The kind of file the curve&apos;s sound is saved as; keep the pattern in brackets.</extracomment>
+        <translation>WAVE sound (*.wav)</translation>
+    </message>
+    <message>
+        <source>เส้นกราฟ.wav</source>
+        <extracomment>The file name the dialog that saves the curve&apos;s sound proposes.</extracomment>
+        <translation>curve.wav</translation>
+    </message>
 </context>
 <context>
     <name>GraphPage</name>
@@ -383,6 +398,14 @@ and --help it takes the options every Qt program takes, such as
 %1
 
 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFile</name>
+    <message>
+        <source>บันทึกเสียง %1 ไม่ได้: %2</source>
+        <extracomment>A runtime error&apos;s message: %1 is the sound file, %2 the system&apos;s reason.</extracomment>
+        <translation>Cannot save the sound %1: %2</translation>
     </message>
 </context>
 <context>
@@ -648,6 +671,11 @@ and --help it takes the options every Qt program takes, such as
         <source>ความดัง %1%</source>
         <extracomment>Beside the trace: the loudness of the graph&apos;s sound, 0 to 100 percent.</extracomment>
         <translation>Volume %1%</translation>
+    </message>
+    <message>
+        <source>บันทึกเสียงของเส้นกราฟ…</source>
+        <extracomment>The graph window&apos;s menu: saves the sound of the whole curve traced (or the last drawn) as a WAVE file.</extracomment>
+        <translation>Save the Curve&apos;s Sound…</translation>
     </message>
 </context>
 <context>

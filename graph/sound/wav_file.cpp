@@ -1,5 +1,10 @@
 #include "wav_file.h"
 
+#include "platform/core/runtime_error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
 #include <QtEndian>
 
 namespace graph::sound {
@@ -41,6 +46,17 @@ QByteArray WavBytes(const Pcm &pcm)
     for (qint16 sample : pcm.samples)
         Append<qint16>(bytes, sample);
     return bytes;
+}
+
+void SaveWav(const Pcm &pcm, const QString &path)
+{
+    const QByteArray bytes = WavBytes(pcm);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        //: A runtime error's message: %1 is the sound file, %2 the system's reason.
+        throw platform::RuntimeError(platform::ErrorCode::PathFileAccessError,
+                                     QCoreApplication::translate("SoundFile", "บันทึกเสียง %1 ไม่ได้: %2")
+                                         .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 } // namespace graph::sound

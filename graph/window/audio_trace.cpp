@@ -134,16 +134,32 @@ void AudioTrace::playSweep()
     // From the right edge there is nothing left to hear: the curve again.
     const double from = position.x >= graph::GridLimit ? -graph::GridLimit : position.x;
     const graph::DrawingRecord &record = m_document.model().record();
-    const std::vector<graph::KeyPoint> keyPoints = graph::CurveStops(record, position.curve);
-    std::vector<double> stops(keyPoints.size());
-    std::transform(keyPoints.begin(), keyPoints.end(), stops.begin(),
-                   [](const graph::KeyPoint &stop) { return stop.at.x(); });
     auto sweep = std::make_shared<graph::sound::CurveSweep>(*graph::PolynomialOf(record.curves()[position.curve]),
-                                                            std::move(stops), from, m_document.sound());
+                                                            stopsOf(position.curve), from, m_document.sound());
     sink().play([sweep](std::span<qint16> out) { return sweep->render(out); });
     m_sweepFrom = from;
     m_cursor.start();
     followSweep();
+}
+
+std::vector<double> AudioTrace::stopsOf(std::size_t curve) const
+{
+    const std::vector<graph::KeyPoint> keyPoints = graph::CurveStops(m_document.model().record(), curve);
+    std::vector<double> stops(keyPoints.size());
+    std::transform(keyPoints.begin(), keyPoints.end(), stops.begin(),
+                   [](const graph::KeyPoint &stop) { return stop.at.x(); });
+    return stops;
+}
+
+std::optional<graph::sound::Pcm> AudioTrace::wholeCurve() const
+{
+    const graph::DrawingRecord &record = m_document.model().record();
+    const std::optional<graph::TracePosition> traced = m_trace.position();
+    const std::optional<graph::TracePosition> curve = traced ? traced : graph::StartTrace(record, std::nullopt);
+    if (!curve)
+        return std::nullopt;
+    return graph::sound::WholeCurve(*graph::PolynomialOf(record.curves()[curve->curve]), stopsOf(curve->curve),
+                                    -graph::GridLimit, m_document.sound());
 }
 
 void AudioTrace::stopSweep()

@@ -4,6 +4,7 @@
 
 #include "graph/engine/graph_document.h"
 #include "graph/engine/trace.h"
+#include "graph/sound/tone_generator.h"
 
 #include <QTimer>
 
@@ -36,6 +37,9 @@ public:
     [[nodiscard]] bool on() const { return m_document.sound().on; }
     // Playing the traced curve from the trace's x on.
     [[nodiscard]] bool sweeping() const { return m_sweepFrom.has_value(); }
+    // The whole sweep of the traced curve, or of the last line or parabola
+    // drawn while there is no trace; none where neither is drawn.
+    [[nodiscard]] std::optional<graph::sound::Pcm> wholeCurve() const;
 
     bool keyPressed(const QKeyEvent &event) override;
     void addScreenMarks(graph::GraphMarks &marks) const override;
@@ -45,6 +49,8 @@ private:
     void followTrace();
     void soundStep();
     void playSweep();
+    // The traced curve's key points and crossings, where a sweep sounds them.
+    [[nodiscard]] std::vector<double> stopsOf(std::size_t curve) const;
     void stopSweep();
     void followSweep();
     // The trace moved by the sweep, which is then not heard as a step.

@@ -110,6 +110,19 @@ void AskLessonToSave(const QString &lastLesson, const std::function<void(const Q
     RunFileDialog(dialog, save);
 }
 
+void AskSoundToSave(const std::function<void(const QString &path)> &save)
+{
+    //: Title of the dialog that asks for a file to save the curve's sound in.
+    auto *dialog = new QFileDialog(nullptr, QCoreApplication::translate("ExportDialogs", "บันทึกเสียงของเส้นกราฟ"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    //: The kind of file the curve's sound is saved as; keep the pattern in brackets.
+    dialog->setNameFilter(QCoreApplication::translate("ExportDialogs", "เสียง WAVE (*.wav)"));
+    dialog->setDefaultSuffix(QStringLiteral("wav"));
+    //: The file name the dialog that saves the curve's sound proposes.
+    dialog->selectFile(QCoreApplication::translate("ExportDialogs", "เส้นกราฟ.wav"));
+    RunFileDialog(dialog, save);
+}
+
 QString GraphFileBaseName()
 {
     return QFileInfo(QCoreApplication::translate("ExportDialogs", "กราฟ.png")).completeBaseName();

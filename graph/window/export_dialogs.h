@@ -28,6 +28,8 @@ public:
     virtual void chooseLessonToSave(const QString &lastLesson, std::function<void(const QString &path)> save) = 0;
     // Hands open a lesson file to read, unless the user cancels.
     virtual void chooseLessonToOpen(std::function<void(const QString &path)> open) = 0;
+    // Hands save a sound file to write, unless the user cancels.
+    virtual void chooseSoundToSave(std::function<void(const QString &path)> save) = 0;
 };
 
 using ExportDialogsFactory = platform::Factory<ExportDialogs>;

@@ -73,6 +73,11 @@ void PlatformExportDialogs::chooseLessonToSave(const QString &lastLesson, std::f
     AskLessonToSave(lastLesson, [save = std::move(save)](const QString &name) { save(DownloadLater(name)); });
 }
 
+void PlatformExportDialogs::chooseSoundToSave(std::function<void(const QString &path)> save)
+{
+    AskSoundToSave([save = std::move(save)](const QString &name) { save(DownloadLater(name)); });
+}
+
 void PlatformExportDialogs::chooseLessonToOpen(std::function<void(const QString &path)> open)
 {
     QFileDialog::getOpenFileContent(

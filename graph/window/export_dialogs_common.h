@@ -20,12 +20,15 @@ public:
     bool choosePrinter(QPrinter &printer, QWidget *parent) override;
     void chooseLessonToSave(const QString &lastLesson, std::function<void(const QString &path)> save) override;
     void chooseLessonToOpen(std::function<void(const QString &path)> open) override;
+    void chooseSoundToSave(std::function<void(const QString &path)> save) override;
 };
 
 // Asks for a file to save the graph in, and its kind.
 void AskSaveTarget(std::function<void(const SaveTarget &target)> save);
 // Asks for a lesson file to write, proposing the last one's name.
 void AskLessonToSave(const QString &lastLesson, const std::function<void(const QString &path)> &save);
+// Asks for a WAVE file to write the curve's sound in.
+void AskSoundToSave(const std::function<void(const QString &path)> &save);
 // The name the save dialog proposes for the graph, without its suffix.
 QString GraphFileBaseName();
 // The kind of file lessons are, for the lesson dialogs.

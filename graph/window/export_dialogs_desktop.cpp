@@ -54,4 +54,9 @@ void PlatformExportDialogs::chooseLessonToOpen(std::function<void(const QString 
     RunFileDialog(dialog, open);
 }
 
+void PlatformExportDialogs::chooseSoundToSave(std::function<void(const QString &path)> save)
+{
+    AskSoundToSave(save);
+}
+
 } // namespace graph

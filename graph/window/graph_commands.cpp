@@ -6,6 +6,7 @@
 
 #include "graph/engine/lesson.h"
 #include "graph/pictures/graph_page.h"
+#include "graph/sound/wav_file.h"
 #include "platform/forms/actions_menu.h"
 #include "platform/forms/active_window.h"
 #include "platform/forms/form.h"
@@ -117,6 +118,25 @@ void GraphCommands::addHearing(AudioTrace &audio)
     m_window.addAction(hear);
     m_window.handleEvent(hear, &QAction::triggered, [&audio, hear] { audio.setOn(hear->isChecked()); });
     m_menu.append(hear);
+    //: The graph window's menu: saves the sound of the whole curve traced (or the last drawn) as a WAVE file.
+    addCommand(QCoreApplication::translate("frmGraph", "บันทึกเสียงของเส้นกราฟ…"), QKeySequence(),
+               [this, &audio] { saveSound(audio); });
+    // Only a line or a parabola has a sound.
+    QAction *save = m_menu.back();
+    const auto follow = [this, save] {
+        save->setEnabled(graph::StartTrace(m_document.model().record(), std::nullopt).has_value());
+    };
+    connect(&m_document.model(), &graph::GraphModel::changed, save, follow);
+    follow();
+}
+
+void GraphCommands::saveSound(const AudioTrace &audio)
+{
+    const std::optional<graph::sound::Pcm> sound = audio.wholeCurve();
+    if (!sound)
+        return;
+    graph::CreateExportDialogs()->chooseSoundToSave(
+        [sound](const QString &path) { RunHandler([&] { graph::sound::SaveWav(*sound, path); }); });
 }
 
 void GraphCommands::addSeparator()

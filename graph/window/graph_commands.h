@@ -62,6 +62,7 @@ private:
     void addHistoryCommands();
     void addSwitch(const QString &text, bool on, void (graph::GraphOverlays::*turn)(bool));
     void addHearing(AudioTrace &audio);
+    void saveSound(const AudioTrace &audio);
     void addSeparator();
 
     platform::Form &m_window;
