@@ -98,6 +98,8 @@ class Desktop:
         for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
             self.env.pop(variable, None)
         self.env["LANG"] = "C.UTF-8"
+        # No sound device, as on most build machines, whatever the user's desktop has.
+        self.env["PULSE_SERVER"] = "unix:" + os.path.join(tempfile.gettempdir(), "curvista-no-sound-server")
 
     def __enter__(self):
         output = tempfile.TemporaryFile(mode="w+")

@@ -398,6 +398,16 @@ def the_curve_passes_through_the_tables_dots(program):
     wait_for(lambda: graph.description == "y  =  1x²  +  0x  +  -4: x = 0, y = -4", "the trace's start read out")
     program.key("Right")
     wait_for(lambda: graph.description == "y  =  1x²  +  0x  +  -4: x = 1, y = -3", "the trace's step read out")
+    # Ctrl+Right goes to the next point of interest and names it.
+    program.key("ctrl+Right")
+    wait_for(lambda: graph.description == "รากของสมการ (2, 0)\ny  =  1x²  +  0x  +  -4: x = 2, y = 0",
+             "the root reached read out")
+    # Heard without a sound device: said once, and the trace goes on.
+    program.key("s")
+    wait_for(lambda: graph.description.split("\n")[-1].startswith("ไม่มีอุปกรณ์เสียง: "), "no sound device said")
+    program.key("space")
+    program.key("Left")
+    wait_for(lambda: graph.description == "y  =  1x²  +  0x  +  -4: x = 1, y = -3", "the trace's step after Space")
     program.key("Escape")
     wait_for(lambda: graph.description == "", "the trace ended")
     expect(program.window("") is not None, True, "the graph window after Escape")
