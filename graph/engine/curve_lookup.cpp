@@ -1,6 +1,7 @@
 #include "curve_lookup.h"
 
 #include "graph/engine/mapping.h"
+#include "graph/engine/trace_stops.h"
 #include "platform/core/twips.h"
 
 #include <QLineF>
@@ -29,17 +30,14 @@ std::optional<CurveNear> FindCurveNear(const DrawingRecord &record, QPointF worl
     }
     if (!nearest)
         return std::nullopt;
-    std::vector<KeyPoint> points = KeyPointsOf(nearest->polynomial);
-    for (std::size_t i = 0; i < curves.size(); ++i) {
-        if (const std::optional<Polynomial> other = PolynomialOf(curves[i]); other && i != nearest->curve) {
-            const std::vector<KeyPoint> crossings = Intersections(nearest->polynomial, *other);
-            points.insert(points.end(), crossings.begin(), crossings.end());
-        }
-    }
-    for (const KeyPoint &point : points) {
-        if (QLineF(point.at, world).length() <= reach) {
+    // The nearest of its points of interest within reach, if any; of two at
+    // one place, its own key point before a crossing.
+    double nearestPoint = reach;
+    for (const KeyPoint &point : CurveStops(record, nearest->curve)) {
+        const double distance = QLineF(point.at, world).length();
+        if (distance <= reach && (!nearest->keyPoint || distance < nearestPoint)) {
             nearest->keyPoint = point;
-            break;
+            nearestPoint = distance;
         }
     }
     return nearest;
