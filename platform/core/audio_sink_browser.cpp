@@ -207,17 +207,6 @@ void AudioSink::play(AudioSource source)
     m_player->missing = false;
 }
 
-void AudioSink::play(std::vector<qint16> samples)
-{
-    auto clip = std::make_shared<const std::vector<qint16>>(std::move(samples));
-    play([clip, at = std::size_t{0}](std::span<qint16> out) mutable {
-        const std::size_t count = std::min(out.size(), clip->size() - at) / AudioChannels * AudioChannels;
-        std::copy_n(clip->begin() + static_cast<std::ptrdiff_t>(at), count, out.begin());
-        at += count;
-        return static_cast<qint64>(count / AudioChannels);
-    });
-}
-
 void AudioSink::stop()
 {
     if (m_player->playing)
