@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the optimised preset and runs the benchmarks: the graph engine, the
-# table of values and Explore Curve.
+# table of values, Explore Curve and the graph heard.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -8,3 +8,4 @@ scripts/setup.sh test
 build/release/bench/bench_plotters "$@"
 build/release/bench/bench_table "$@"
 build/release/bench/bench_explore "$@"
+build/release/bench/bench_sound "$@"
