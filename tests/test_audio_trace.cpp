@@ -142,6 +142,12 @@ private slots:
         QTest::keyClick(&graph, Qt::Key_Space);
         QVERIFY(Audio(graph).sweeping());
         QVERIFY(Eventually([&] { return graph.tracePosition()->x > 5; }));
+        // A new pace goes on from where the sound is, and stays said as it plays.
+        QTest::keyClick(&graph, Qt::Key_BracketLeft);
+        const double repaced = graph.tracePosition()->x;
+        QVERIFY(Audio(graph).sweeping());
+        QVERIFY(Eventually([&] { return graph.tracePosition()->x > repaced + 1; }));
+        QCOMPARE(LastLine(graph), QStringLiteral("เล่นทั้งเส้นใน 2 วินาที"));
         QTest::keyClick(&graph, Qt::Key_Space);
         QVERIFY(!Audio(graph).sweeping());
         const double paused = graph.tracePosition()->x;

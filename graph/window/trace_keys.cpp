@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 TraceKeys::TraceKeys(graph::GraphDocument &document, QObject *parent) : GraphInteraction(parent), m_document(document)
 {
     connect(&m_document.model(), &graph::GraphModel::changed, this, &TraceKeys::followGraph);
@@ -23,12 +25,12 @@ void TraceKeys::moveTo(std::optional<graph::TracePosition> position)
     emit changed();
 }
 
-void TraceKeys::moveAlong(graph::TracePosition position)
+void TraceKeys::moveAlong(graph::TracePosition position, QString remark)
 {
     const double from = m_position->x;
     m_position = position;
     m_passed = graph::StopsPassed(graph::CurveStops(m_document.model().record(), position.curve), from, position.x);
-    m_remark.clear();
+    m_remark = std::move(remark);
     emit changed();
 }
 
@@ -38,10 +40,11 @@ void TraceKeys::remark(const QString &text)
     emit changed();
 }
 
+// What was just said stays while the trace rides on something else.
 void TraceKeys::follow(double x)
 {
     if (m_position)
-        moveAlong(graph::MoveTrace(*m_position, x - m_position->x));
+        moveAlong(graph::MoveTrace(*m_position, x - m_position->x), m_remark);
 }
 
 // A traced curve undone or cleared ends the tracing; the text follows a

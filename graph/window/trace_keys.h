@@ -36,8 +36,8 @@ public:
 
 private:
     void moveTo(std::optional<graph::TracePosition> position);
-    // Along the curve, naming what the move passes.
-    void moveAlong(graph::TracePosition position);
+    // Along the curve, naming what the move passes, with a remark or none.
+    void moveAlong(graph::TracePosition position, QString remark = {});
     void followGraph();
 
     graph::GraphDocument &m_document;
