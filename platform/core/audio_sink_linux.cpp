@@ -27,8 +27,10 @@ constexpr qint64 PieceFrames = 1024;
 // The server is kept this far ahead, so that a busy machine that keeps the
 // thread waiting does not leave the device without sound; a stop drops it.
 constexpr pa_usec_t AheadMicroseconds = 250'000;
-// How often the position is read while the last of a clip is heard.
+// How often the position is read while the last of a clip is heard, and how
+// long past its due end the server may take before the drain is asked for.
 constexpr auto DrainPoll = std::chrono::milliseconds(10);
+constexpr auto DrainSlack = std::chrono::milliseconds(50);
 
 qint64 FramesOf(pa_usec_t microseconds)
 {
@@ -149,26 +151,28 @@ bool AudioSink::Player::playClip(quint64 id, AudioSource &source, pa_simple *str
         heard(delay);
     }
 
-    // The last of the clip: the cursor follows it while the server's delay
-    // shrinks; once it no longer does, or the clip never filled the buffer
-    // far enough to start, the drain plays the rest.
-    pa_usec_t before = static_cast<pa_usec_t>(-1);
-    for (;;) {
-        const pa_usec_t delay = pa_simple_get_latency(stream, &code);
-        if (delay == static_cast<pa_usec_t>(-1))
-            return failed();
+    // The last of the clip: the cursor follows it as the server plays it
+    // out, and a new clip may end it at any moment. Only a clip the server
+    // has not played out by the time it should have (one it never started)
+    // is left to the drain, which a new clip cannot interrupt.
+    pa_usec_t delay = pa_simple_get_latency(stream, &code);
+    if (delay == static_cast<pa_usec_t>(-1))
+        return failed();
+    const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(delay) + DrainSlack;
+    while (delay != static_cast<pa_usec_t>(-1) && delay > 0 && std::chrono::steady_clock::now() < due) {
         heard(delay);
-        if (delay == 0 || delay >= before)
-            break;
-        before = delay;
         std::unique_lock lock(mutex);
         if (wake.wait_for(lock, DrainPoll, [&] { return quit || clip != id; })) {
             lock.unlock();
             pa_simple_flush(stream, &code);
             return true;
         }
+        lock.unlock();
+        delay = pa_simple_get_latency(stream, &code);
     }
-    if (!over(id) && pa_simple_drain(stream, &code) < 0)
+    if (delay == static_cast<pa_usec_t>(-1))
+        return failed();
+    if (delay > 0 && !over(id) && pa_simple_drain(stream, &code) < 0)
         return failed();
     setPosition(id, written);
     return true;
