@@ -728,7 +728,7 @@ test('a menu of Qt\'s own that would wait does not stop the page', async ({ page
 
 // The graph's menu's entries, counted up from its bottom; the arrow keys pass
 // over its separators.
-const MENU = { copyLink: 0, openLesson: 1, saveLesson: 2, table: 5 };
+const MENU = { copyLink: 0, openLesson: 1, saveLesson: 2, table: 7 };
 
 // The graph's menu, opened with the right button, with its entry that many
 // places up from the bottom chosen: from none, the menu wraps to its last.
