@@ -728,7 +728,7 @@ test('a menu of Qt\'s own that would wait does not stop the page', async ({ page
 
 // The graph's menu's entries, counted up from its bottom; the arrow keys pass
 // over its separators.
-const MENU = { copyLink: 0, openLesson: 1, saveLesson: 2, table: 7 };
+const MENU = { copyLink: 0, openLesson: 1, saveLesson: 2, saveSound: 3, table: 7 };
 
 // The graph's menu, opened with the right button, with its entry that many
 // places up from the bottom chosen: from none, the menu wraps to its last.
@@ -799,6 +799,207 @@ test('the table of values plots the line\'s points, as on Linux', async ({ page,
   // The pointer off the graph, whose tooltip would cover it.
   await page.mouse.move(1023, 767);
   await poll(() => sameAs(page, places.graph, 'dots.png'), 'the points, as the Linux program draws them');
+});
+
+// Installed before the page's own scripts: the audio contexts the page makes
+// and the buffers it plays, with the keys pressed, on the page's clock; and a
+// pitch read off a buffer as the browser renders it.
+function listenToTheSound() {
+  const heard = window.heard = { contexts: [], played: [], keys: [] };
+  const Context = window.AudioContext;
+  window.AudioContext = class extends Context {
+    constructor(...options) {
+      super(...options);
+      heard.contexts.push({ context: this, at: performance.now() });
+    }
+  };
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...when) {
+    // Not the test's own rendering, offline.
+    if (this.context instanceof Context) {
+      const played = { buffer: this.buffer, context: this.context, at: this.context.currentTime, ended: false };
+      this.addEventListener('ended', () => { played.ended = true; });
+      heard.played.push(played);
+    }
+    return start.apply(this, when);
+  };
+  addEventListener('keydown', (event) => heard.keys.push({ key: event.key, at: performance.now() }), true);
+  // The frames from..to of the buffer rendered through an offline context:
+  // the pitch, from where the sound rises through a quarter of its peak
+  // once it has been below the negative quarter (the hiss under a curve
+  // below the x-axis crosses zero between a tone's crossings), and how much
+  // louder the right side is than the left.
+  window.pitchOf = async (buffer, from, to) => {
+    const offline = new OfflineAudioContext(buffer.numberOfChannels, buffer.length, buffer.sampleRate);
+    const source = offline.createBufferSource();
+    source.buffer = buffer;
+    source.connect(offline.destination);
+    source.start(0);
+    const rendered = await offline.startRendering();
+    const [left, right] = [0, 1].map((side) => rendered.getChannelData(side).subarray(from, to));
+    const both = left.map((value, i) => value + right[i]);
+    const threshold = both.reduce((peak, value) => Math.max(peak, Math.abs(value)), 0) / 4;
+    const rises = [];
+    let below = false;
+    for (let i = 1; i < both.length; ++i) {
+      if (both[i] < -threshold) {
+        below = true;
+      } else if (below && both[i - 1] < threshold && both[i] >= threshold) {
+        rises.push(i - 1 + (threshold - both[i - 1]) / (both[i] - both[i - 1]));
+        below = false;
+      }
+    }
+    const energy = (side) => side.reduce((sum, value) => sum + value * value, 0);
+    return { hz: (rises.length - 1) / (rises[rises.length - 1] - rises[0]) * rendered.sampleRate,
+             side: Math.sqrt(energy(right) / energy(left)) };
+  };
+}
+
+// What the page heard: the audio contexts made, the buffers played (their
+// sizes) and the keys, in order.
+async function soundHeard(page) {
+  return page.evaluate(() => ({
+    contexts: window.heard.contexts.map(({ at }) => at),
+    played: window.heard.played.map(({ buffer, at, ended }) =>
+      ({ frames: buffer.length, channels: buffer.numberOfChannels, rate: buffer.sampleRate, at, ended })),
+    keys: window.heard.keys,
+  }));
+}
+
+// The buffer the key makes the page play.
+async function bufferPlayedFor(page, key) {
+  const before = (await soundHeard(page)).played.length;
+  await page.keyboard.press(key);
+  const { played } = await poll(async () => {
+    const heard = await soundHeard(page);
+    return heard.played.length > before && heard;
+  }, `a sound for ${key}`);
+  assert.strictEqual(played.length, before + 1, `${key} played ${played.length - before} buffers`);
+  return { index: before, ...played[before] };
+}
+
+// The pitch of the curve's height y, and how much louder the right side is
+// than the left at x (equal power, all left at x = -35, all right at 35).
+const pitchAt = (y) => 200 * 8 ** ((y + 35) / 70);
+const sideAt = (x) => Math.tan((x + 35) / 70 * Math.PI / 2);
+
+// Within 2 %.
+function near(found, expected, what) {
+  assert(Math.abs(found / expected - 1) <= 0.02, `${what}: ${found.toFixed(3)}, not ${expected.toFixed(3)}`);
+}
+
+test('hearing the graph: each trace step its pitch, Space the curve, saved as WAVE', async ({ page, url }) => {
+  await page.addInitScript(listenToTheSound);
+  // y = x - 5: the trace starts at its y-intercept (0, -5); its root is at x = 5.
+  await page.goto(lessonLink(url, {
+    format: 'curvista-lesson', version: 1,
+    colours: { axes: '#646464', grid: '#dcdcdc', curves: '#000000', paper: '#ffffff' },
+    curves: [{ kind: 'line', m: 1, c: -5 }],
+  }));
+  await started(page);
+  await poll(async () => !(await sameAs(page, places.graph, 'grid.png')), 'the line, from the link');
+  await activateTheGraph(page);
+  // Browsers let a page sound only from a user's gesture: nothing before a key.
+  assert.deepStrictEqual((await soundHeard(page)).contexts, [], 'an audio context before any key');
+
+  // A step sounds 0.1 s, 5 ms of it rising and 5 ms falling; read after a
+  // key point's earcon (two blips in 70 ms) where it has one.
+  const step = 4410;
+  const [edge, earcon] = [220, 3087];
+  const steps = [
+    ['s', 'hearing on, the trace started at x = 0', 0, edge],
+    ['ArrowRight', 'a step right', 1, edge],
+    ['Control+ArrowRight', 'the next key point, the root', 5, earcon],
+  ];
+  for (const [key, what, x, from] of steps) {
+    const played = await bufferPlayedFor(page, key);
+    assert.deepStrictEqual([played.frames, played.channels, played.rate], [step, 2, 44100],
+                           `${what}: the buffer played`);
+    const { hz, side } = await page.evaluate(([index, from, to]) =>
+      window.pitchOf(window.heard.played[index].buffer, from, to), [played.index, from, step - edge]);
+    process.stdout.write(`${what}: ${hz.toFixed(1)} Hz, right to left ${side.toFixed(3)}\n`);
+    near(hz, pitchAt(x - 5), `${what}, the pitch`);
+    near(side, sideAt(x), `${what}, the right side to the left`);
+  }
+  const heard = await soundHeard(page);
+  assert.strictEqual(heard.contexts.length, 1, `${heard.contexts.length} audio contexts`);
+  const pressed = heard.keys.find(({ key }) => key === 's');
+  assert(pressed && heard.contexts[0] >= pressed.at,
+         `the audio context came at ${heard.contexts[0]} ms, S at ${pressed && pressed.at} ms`);
+
+  // Space plays from the trace's x to the right edge, the whole grid in 3 s
+  // unless [ makes it longer or ] shorter, a second a press; Space again
+  // stops it. Escape, T and Ctrl+Right bring the trace back to the root.
+  const sweepFrames = (seconds, x) => Math.round(seconds * 44100 * (35 - x) / 70);
+  const backToTheRoot = async () => {
+    await page.keyboard.press('Space');
+    await page.keyboard.press('Escape');
+    await bufferPlayedFor(page, 't');
+    await bufferPlayedFor(page, 'Control+ArrowRight');
+  };
+  assert.strictEqual((await bufferPlayedFor(page, 'Space')).frames, sweepFrames(3, 5), 'the 3 s sweep from x = 5');
+  await backToTheRoot();
+  for (let press = 0; press < 3; ++press)
+    await page.keyboard.press('[');
+  const sweep = await bufferPlayedFor(page, 'Space');
+  assert.strictEqual(sweep.frames, sweepFrames(6, 5), 'the 6 s sweep from x = 5');
+  // The trace follows the sound: stopped once it has played a while, Space
+  // plays again from further on.
+  await poll(() => page.evaluate((index) => {
+    const { context, at } = window.heard.played[index];
+    return context.currentTime - at >= 0.3;
+  }, sweep.index), 'the sweep to play 0.3 s');
+  await page.keyboard.press('Space');
+  const further = await bufferPlayedFor(page, 'Space');
+  assert(further.frames <= sweep.frames - 0.25 * 44100,
+         `played again, the sweep lasts ${further.frames} frames, from ${sweep.frames}: the trace did not follow`);
+  await backToTheRoot();
+  for (let press = 0; press < 4; ++press)
+    await page.keyboard.press(']');
+  assert.strictEqual((await bufferPlayedFor(page, 'Space')).frames, sweepFrames(2, 5), 'the 2 s sweep from x = 5');
+  await page.keyboard.press('Space');
+
+  // - and + step the volume by a tenth from 0.8, each heard at once.
+  const peak = (index) => page.evaluate((index) => {
+    const { buffer } = window.heard.played[index];
+    const sidePeak = (side) => buffer.getChannelData(side).reduce((most, value) => Math.max(most, Math.abs(value)), 0);
+    return Math.max(sidePeak(0), sidePeak(1));
+  }, index);
+  const loudest = await peak((await bufferPlayedFor(page, '-')).index);
+  for (const [key, volume] of [['-', 0.6], ['+', 0.7]])
+    near(await peak((await bufferPlayedFor(page, key)).index) / loudest, volume / 0.7, `the peak after ${key}`);
+
+  // The whole curve saved: a download of a WAVE file, 16-bit stereo at
+  // 44.1 kHz, the 2 s sweep.
+  let download = null;
+  page.waitForEvent('download', { timeout: TIMEOUT }).then((arrived) => { download = arrived; }, () => {});
+  await chooseFromTheGraphsMenu(page, MENU.saveSound);
+  await poll(async () => {
+    if (!download)
+      await page.keyboard.press('Enter');
+    return download;
+  }, 'the sound as a download');
+  assert(download.suggestedFilename().endsWith('.wav'), `the download is ${download.suggestedFilename()}`);
+  const file = path.join(out, 'curve.wav');
+  await download.saveAs(file);
+  const wav = fs.readFileSync(file);
+  const frames = sweepFrames(2, -35);
+  assert.deepStrictEqual(
+    [wav.toString('latin1', 0, 4), wav.readUInt32LE(4), wav.toString('latin1', 8, 16), wav.readUInt32LE(16),
+     wav.readUInt16LE(20), wav.readUInt16LE(22), wav.readUInt32LE(24), wav.readUInt32LE(28), wav.readUInt16LE(32),
+     wav.readUInt16LE(34), wav.toString('latin1', 36, 40), wav.readUInt32LE(40), wav.length],
+    ['RIFF', 36 + frames * 4, 'WAVEfmt ', 16, 1, 2, 44100, 44100 * 4, 4, 16, 'data', frames * 4, 44 + frames * 4],
+    'the WAVE header');
+  // Its sound is the curve's: around x = 4, between the earcons at 0 and 5,
+  // the pitch of y = -1.
+  const around = (x) => Math.round((x + 35) / 70 * frames);
+  const { hz } = await page.evaluate(async ([data, from, to]) => {
+    const bytes = await (await fetch('data:audio/wav;base64,' + data)).arrayBuffer();
+    const buffer = await new OfflineAudioContext(2, 1, 44100).decodeAudioData(bytes);
+    return window.pitchOf(buffer, from, to);
+  }, [wav.toString('base64'), around(3.5), around(4.5)]);
+  process.stdout.write(`the saved sound at x = 4: ${hz.toFixed(1)} Hz\n`);
+  near(hz, pitchAt(-1), 'the saved sound\'s pitch at x = 4');
 });
 
 // Where the graph shows on the page, in CSS pixels, read off its axes, which
