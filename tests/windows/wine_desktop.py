@@ -290,6 +290,24 @@ def session(screen, record):
     record("the parabola explored, its vertex dragged up, drawn", graph_picture)
 
 
+def hear_without_a_device(screen):
+    """Hearing the graph where Wine has no sound server: S starts the trace
+    and Space plays the curve, and the program goes on answering keys, Escape
+    ending the trace and leaving the graph as it was. The pointer is moved
+    off the graph after the keys, whose tooltip would cover it."""
+    graph = screen.window(UNTITLED, GRAPH_SIZE)
+    picture = lambda: masked(screen.grab(graph), GRAPH_TEXT)  # noqa: E731
+    before = settled(picture, "the graph before hearing it")
+    screen.focus(graph)
+    screen.key("s")
+    screen.xdotool("mousemove", "1023", "767")
+    wait_for(lambda: differing(picture(), before) > 0, "the trace, S having turned hearing on")
+    screen.focus(graph)
+    screen.key("space", "Escape")
+    screen.xdotool("mousemove", "1023", "767")
+    wait_for(lambda: differing(picture(), before) == 0, "the trace ended by Escape after Space")
+
+
 def main(windows_program, linux_program):
     expected = {}
 
@@ -325,6 +343,8 @@ def main(windows_program, linux_program):
         try:
             try:
                 session(windows, check)
+                hear_without_a_device(windows)
+                print("ok   S then Space with no sound device, the program answering", flush=True)
             except Failure:
                 print(windows.explain(), flush=True)
                 raise
