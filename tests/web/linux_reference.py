@@ -46,7 +46,7 @@ MESSAGE = "Curvista"
 TABLE = "ตารางค่า"
 # The Up keys that reach the table's entry in the graph's menu: from none
 # chosen, the menu wraps to its last entry, and passes over separators.
-TABLE_ENTRY = 5
+TABLE_ENTRY = 7
 EXPLORE = "สำรวจเส้นกราฟ"
 PLAY = "เล่นค่า c"
 # y = 2x - 1 explored over the default ranges, nothing drawn.
