@@ -459,7 +459,11 @@ test('the page paints its splash from its own bytes, before any other request is
   const [width, height] = splashSize();
   const designed = [Math.floor((1024 - width) / 2), Math.floor((768 - height) / 2), width, height];
   const shown = await poll(async () => {
-    const [frame] = await framesShownIn(page, [(await page.screenshot()).toString('base64')], splashPicture());
+    // Before its first frame a page just committed has nothing to capture.
+    const picture = await page.screenshot().catch(() => null);
+    if (!picture)
+      return null;
+    const [frame] = await framesShownIn(page, [picture.toString('base64')], splashPicture());
     return frame;
   }, 'the splash');
   assert.deepStrictEqual(shown, { box: designed, same: true }, 'the splash is not whole at its place');
